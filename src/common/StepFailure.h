@@ -1,0 +1,14 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+// The one exception a calculation step throws when it cannot go on: a box
+// that does not read as a number, a division by zero, a value that overflows
+// its type, a record file that cannot be opened. Step::run catches this and
+// nothing else, so real programming errors still surface.
+class StepFailure : public std::runtime_error
+{
+public:
+    explicit StepFailure(const std::string &what) : std::runtime_error(what) {}
+};

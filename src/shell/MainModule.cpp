@@ -1,0 +1,180 @@
+#include "MainModule.h"
+
+#include "PasswordHash.h"
+#include "common/ItalianNumber.h"
+#include "common/RecordBuffer.h"
+#include "common/RecordFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+MainModule &MainModule::instance()
+{
+    static MainModule module;
+    return module;
+}
+
+void MainModule::reset()
+{
+    PercorsoDati.clear();
+    PercorsoReport.clear();
+    FormatoImporti.clear();
+    Imposta = RecImposta();
+    OpzStampa = RecOpzStampa();
+    finestre_.clear();
+}
+
+QString MainModule::cartellaDati()
+{
+    QString folder = qEnvironmentVariable("VRN_DATA_DIR");
+    if (folder.isEmpty()) {
+        folder = QCoreApplication::applicationDirPath();
+        const QFileInfo info(folder);
+        if (!info.isDir() || !info.isWritable())
+            folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    }
+    QDir().mkpath(folder);
+    return QDir(folder).absolutePath() + QLatin1Char('/');
+}
+
+void MainModule::impostaPercorsi()
+{
+    PercorsoReport = cartellaDati();
+    PercorsoDati = PercorsoReport;
+}
+
+void MainModule::leggiOpzStampa()
+{
+    const RecordFile f(PercorsoDati, QString::fromLatin1(RecOpzStampa::FileName), RecOpzStampa::Length);
+    OpzStampa = RecOpzStampa::fromBytes(f.read(1));
+}
+
+void MainModule::leggiImposta()
+{
+    const RecordFile f(PercorsoDati, QString::fromLatin1(RecImposta::FileName), RecImposta::Length);
+    Imposta = RecImposta::fromBytes(f.read(1));
+}
+
+void MainModule::scriviOpzStampa() const
+{
+    const RecordFile f(PercorsoDati, QString::fromLatin1(RecOpzStampa::FileName), RecOpzStampa::Length);
+    f.write(1, OpzStampa.toBytes());
+}
+
+void MainModule::scriviImposta() const
+{
+    const RecordFile f(PercorsoDati, QString::fromLatin1(RecImposta::FileName), RecImposta::Length);
+    f.write(1, Imposta.toBytes());
+}
+
+void MainModule::scegliFormatoImporti()
+{
+    switch (Imposta.Decimali) {
+    case 0: FormatoImporti = QStringLiteral("#,###,###,##0"); break;
+    case 1: FormatoImporti = QStringLiteral("#,###,###,##0.0"); break;
+    case 2: FormatoImporti = QStringLiteral("#,###,###,##0.00"); break;
+    case 3: FormatoImporti = QStringLiteral("#,###,###,##0.000"); break;
+    case 4: FormatoImporti = QStringLiteral("#,###,###,##0.0000"); break;
+    default: break;
+    }
+}
+
+void MainModule::MemorizzaPassword(const QString &password)
+{
+    Imposta.HashPassword = RecordBuffer::fixedText(PasswordHash::make(password), 60);
+    Imposta.PasswordUtente = QByteArray(10, ' ');
+}
+
+namespace {
+
+QString withoutBlanksAndNuls(const QString &s)
+{
+    qsizetype b = 0;
+    qsizetype e = s.size();
+    auto skip = [](QChar c) { return c == QLatin1Char(' ') || c == QChar(0); };
+    while (b < e && skip(s.at(b)))
+        ++b;
+    while (e > b && skip(s.at(e - 1)))
+        --e;
+    return s.mid(b, e - b);
+}
+
+} // namespace
+
+bool MainModule::PasswordValida(const QString &typed) const
+{
+    const QString stored = withoutBlanksAndNuls(QString::fromLatin1(Imposta.HashPassword));
+    if (!stored.isEmpty())
+        return PasswordHash::check(typed, stored);
+    const QString clear = withoutBlanksAndNuls(RecordBuffer(Imposta.PasswordUtente).text(0, 10));
+    return typed == clear;
+}
+
+bool MainModule::EsisteFile(const QString &percorso)
+{
+    if (percorso.isEmpty())
+        return false;
+    const QFileInfo info(percorso);
+    const QString name = info.fileName();
+    if (name.isEmpty())
+        return false;
+    auto ordinary = [](const QFileInfo &f) {
+        return f.isFile() && !f.fileName().startsWith(QLatin1Char('.'));
+    };
+    const bool wildcard = name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'))
+        || name.contains(QLatin1Char('['));
+    if (!wildcard)
+        return ordinary(info);
+    const QDir dir = info.dir();
+    if (!dir.exists())
+        return false;
+    const QFileInfoList found = dir.entryInfoList(QStringList{name}, QDir::Files);
+    for (const QFileInfo &f : found) {
+        if (ordinary(f))
+            return true;
+    }
+    return false;
+}
+
+bool MainModule::VerificaFile(const QString &percorso)
+{
+    return EsisteFile(percorso);
+}
+
+bool MainModule::Bisestile(int anno)
+{
+    if (anno % 4 != 0)
+        return false;
+    if (anno % 100 == 0 && anno % 400 != 0)
+        return false;
+    return true;
+}
+
+bool MainModule::Bisestile(const QString &anno)
+{
+    return Bisestile(int(ItalianNumber::count(anno)));
+}
+
+void MainModule::registraFinestra(QObject *window)
+{
+    if (!FormCaricato(window))
+        finestre_.append(QPointer<QObject>(window));
+}
+
+void MainModule::rimuoviFinestra(QObject *window)
+{
+    finestre_.removeIf([window](const QPointer<QObject> &p) { return p.isNull() || p.data() == window; });
+}
+
+bool MainModule::FormCaricato(const QObject *frm) const
+{
+    if (!frm)
+        return false;
+    for (const QPointer<QObject> &p : finestre_) {
+        if (!p.isNull() && p.data() == frm)
+            return true;
+    }
+    return false;
+}

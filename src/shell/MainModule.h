@@ -1,0 +1,67 @@
+#pragma once
+
+#include "RecImposta.h"
+#include "RecOpzStampa.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+// The program-wide values and helpers every window reads: the data and report
+// folders, the amount format, the settings and print-options records with
+// their files, the file and window tests and the leap-year test.
+class MainModule
+{
+public:
+    static MainModule &instance();
+    // Back to the state at program start (tests use it).
+    void reset();
+
+    QString PercorsoDati;
+    QString PercorsoReport;
+    QString FormatoImporti;
+    RecImposta Imposta;
+    RecOpzStampa OpzStampa;
+
+    // The folder of the data files, with a trailing separator: VRN_DATA_DIR
+    // when set, else the program's folder when it can be written, else the
+    // user's application-data folder.
+    static QString cartellaDati();
+
+    // Both folders set to cartellaDati().
+    void impostaPercorsi();
+
+    // Read record 1 of the file into the instance; a missing file is created
+    // empty, an empty or short file gives zeros for what is missing. Throws
+    // StepFailure when the file cannot be opened; the instance then keeps
+    // what it held.
+    void leggiOpzStampa();
+    void leggiImposta();
+    // Write the whole instance as record 1. Throws StepFailure on failure.
+    void scriviOpzStampa() const;
+    void scriviImposta() const;
+
+    // The choice of FormatoImporti from Decimali: 0 to 4 decimals; any other
+    // value leaves the format as it was.
+    void scegliFormatoImporti();
+
+    void MemorizzaPassword(const QString &password);
+    bool PasswordValida(const QString &typed) const;
+
+    static bool EsisteFile(const QString &percorso);
+    static bool VerificaFile(const QString &percorso);
+    static bool Bisestile(int anno);
+    // A year given as text (" 2024"); throws StepFailure when it is no number.
+    static bool Bisestile(const QString &anno);
+
+    // Loaded windows: the window layer registers each window when it loads
+    // and removes it when it closes.
+    void registraFinestra(QObject *window);
+    void rimuoviFinestra(QObject *window);
+    bool FormCaricato(const QObject *frm) const;
+
+private:
+    MainModule() = default;
+    QList<QPointer<QObject>> finestre_;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// Salted one-way hashing of the login password: bcrypt ("$2b$", cost 12,
+// 60 characters) through libxcrypt, with a salt from the system's random
+// source. The password is hashed as its UTF-8 bytes, exactly as typed.
+class PasswordHash
+{
+public:
+    // Throws StepFailure when no salt or hash can be made.
+    static QString make(const QString &password);
+    static bool check(const QString &password, const QString &hash);
+};

@@ -1,0 +1,120 @@
+#include "common/NumberFormat.h"
+
+#include <QtTest>
+
+class TstNumberFormat : public QObject
+{
+    Q_OBJECT
+private slots:
+    void format_data();
+    void format();
+    void single_data();
+    void single();
+    void plain_data();
+    void plain();
+    void text();
+};
+
+void TstNumberFormat::format_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("text");
+    const double n = 1234567.891;
+    QTest::newRow("0 decimals") << n << "#,###,###,##0" << "1.234.568";
+    QTest::newRow("1 decimal") << n << "#,###,###,##0.0" << "1.234.567,9";
+    QTest::newRow("2 decimals") << n << "#,###,###,##0.00" << "1.234.567,89";
+    QTest::newRow("3 decimals") << n << "#,###,###,##0.000" << "1.234.567,891";
+    QTest::newRow("4 decimals") << n << "#,###,###,##0.0000" << "1.234.567,8910";
+    QTest::newRow("euro") << 1234.5 << "###,###,##0.00" << "1.234,50";
+    QTest::newRow("lire rounds down") << 1234.4 << "#,###,###,##0" << "1.234";
+    QTest::newRow("lire half up") << 1000.5 << "#,###,###,##0" << "1.001";
+    QTest::newRow("lire 1000,40") << 1000.40 << "#,###,###,##0" << "1.000";
+    QTest::newRow("half away from zero on decimal text") << 2.675 << "#0.00" << "2,68";
+    QTest::newRow("negative half away") << -2.675 << "#0.00" << "-2,68";
+    QTest::newRow("negative rounding to zero") << -0.001 << "#0.00" << "0,00";
+    QTest::newRow("loan instalment") << 659.955739 << "#,#0.00" << "659,96";
+    QTest::newRow("loan thousands") << 100000.0 << "#,#0.00" << "100.000,00";
+    QTest::newRow("loan small") << 0.5 << "#,#0.00" << "0,50";
+    QTest::newRow("amount pattern") << 1234.5 << "#,###,##0.00" << "1.234,50";
+    QTest::newRow("two decimals") << 12.5 << "#0.00" << "12,50";
+    QTest::newRow("rate 3 decimals") << 5.0 << "#0.000" << "5,000";
+    QTest::newRow("rate 10") << 10.0 << "#0.000" << "10,000";
+    QTest::newRow("component") << 0.0 << "##0.000" << "0,000";
+    QTest::newRow("component big") << 123.4567 << "##0.000" << "123,457";
+    QTest::newRow("no leading zero ##.000") << 0.5 << "##.000" << ",500";
+    QTest::newRow("mean ##.000") << 9.7175 << "##.000" << "9,718";
+    QTest::newRow("threshold ##.00") << 19.625 << "##.00" << "19,63";
+    QTest::newRow("threshold 18,75") << 18.75 << "##.00" << "18,75";
+    QTest::newRow("#.0000") << 0.12345 << "#.0000" << ",1235";
+    QTest::newRow("#.0000 big") << 12.5 << "#.0000" << "12,5000";
+    QTest::newRow("no leading zero #,###.00") << 0.5 << "#,###.00" << ",50";
+    QTest::newRow("#,###.00 grouped") << 1234.567 << "#,###.00" << "1.234,57";
+    QTest::newRow("APR") << 5.13 << "#,###.00" << "5,13";
+    QTest::newRow("APR zero") << 0.0 << "#,###.00" << ",00";
+    QTest::newRow("hash whole") << 240.0 << "#" << "240";
+    QTest::newRow("hash no grouping") << 12345.6 << "#" << "12346";
+    QTest::newRow("hash zero") << 0.0 << "#" << "";
+    QTest::newRow("carry into new digit") << 999.995 << "#,##0.00" << "1.000,00";
+    QTest::newRow("tiny rounds to zero") << 0.0004 << "#0.00" << "0,00";
+    QTest::newRow("small rounds up") << 0.005 << "#0.00" << "0,01";
+    QTest::newRow("empty pattern is plain") << 17.8 << "" << "17,8";
+}
+
+void TstNumberFormat::format()
+{
+    QFETCH(double, value);
+    QFETCH(QString, pattern);
+    QFETCH(QString, text);
+    QCOMPARE(NumberFormat::format(value, pattern), text);
+}
+
+void TstNumberFormat::single_data()
+{
+    QTest::addColumn<float>("value");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("single mean") << 9.7175f << "##.000" << "9,718";
+    QTest::newRow("stored rate") << 11.87f << "##.000" << "11,870";
+    QTest::newRow("stored rate two decimals") << 12.5f << "#0.00" << "12,50";
+}
+
+void TstNumberFormat::single()
+{
+    QFETCH(float, value);
+    QFETCH(QString, pattern);
+    QFETCH(QString, text);
+    QCOMPARE(NumberFormat::formatSingle(value, pattern), text);
+}
+
+void TstNumberFormat::plain_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("17.8") << 17.8 << "17,8";
+    QTest::newRow("difference") << 18.234 - 17.8 << "0,434000000000001";
+    QTest::newRow("literal") << 0.434000000000001 << "0,434000000000001";
+    QTest::newRow("whole") << 36500.0 << "36500";
+    QTest::newRow("negative") << -4.25 << "-4,25";
+    QTest::newRow("zero") << 0.0 << "0";
+    QTest::newRow("large") << 1e20 << "1E+20";
+    QTest::newRow("one third") << 1.0 / 3.0 << "0,333333333333333";
+}
+
+void TstNumberFormat::plain()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(NumberFormat::plain(value), text);
+}
+
+void TstNumberFormat::text()
+{
+    QCOMPARE(NumberFormat::formatText(QStringLiteral("12"), QStringLiteral("@@@@@")), QStringLiteral("   12"));
+    QCOMPARE(NumberFormat::formatText(QStringLiteral("1234567"), QStringLiteral("@@@@@")), QStringLiteral("1234567"));
+    QCOMPARE(NumberFormat::plainSingle(11.87f), QStringLiteral("11,87"));
+    QCOMPARE(NumberFormat::plainSingle(9.7175f), QStringLiteral("9,7175"));
+}
+
+QTEST_APPLESS_MAIN(TstNumberFormat)
+#include "tst_numberformat.moc"

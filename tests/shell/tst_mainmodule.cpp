@@ -1,0 +1,247 @@
+#include "common/RecordBuffer.h"
+#include "shell/MainModule.h"
+
+#include <QtTest>
+
+class TstMainModule : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void firstRunCreatesEmptyFiles();
+    void settingsRecordLayout();
+    void printOptionsLayout();
+    void shortAndLongFiles();
+    void formatFromDecimals_data();
+    void formatFromDecimals();
+    void clearPasswordOfOldRecord();
+    void hashedPassword();
+    void fileTests();
+    void leapYears_data();
+    void leapYears();
+    void loadedWindows();
+
+private:
+    QTemporaryDir dir_;
+    MainModule &mm() { return MainModule::instance(); }
+};
+
+void TstMainModule::init()
+{
+    mm().reset();
+    QDir(dir_.path()).removeRecursively();
+    QDir().mkpath(dir_.path());
+    mm().PercorsoDati = dir_.path() + QLatin1Char('/');
+}
+
+void TstMainModule::firstRunCreatesEmptyFiles()
+{
+    mm().leggiOpzStampa();
+    mm().leggiImposta();
+    mm().scegliFormatoImporti();
+    QCOMPARE(QFileInfo(dir_.filePath("OpzStampa.DAT")).size(), qint64(0));
+    QCOMPARE(QFileInfo(dir_.filePath("Imposta.DAT")).size(), qint64(0));
+    QCOMPARE(mm().Imposta.Decimali, qint16(0));
+    QCOMPARE(mm().Imposta.AccessoConPassword, qint16(0));
+    QCOMPARE(mm().Imposta.NomeUtente, QByteArray(30, '\0'));
+    QCOMPARE(mm().OpzStampa.RighePagina, qint16(0));
+    QCOMPARE(mm().FormatoImporti, QStringLiteral("#,###,###,##0"));
+}
+
+void TstMainModule::settingsRecordLayout()
+{
+    RecImposta &r = mm().Imposta;
+    r.Riserva1 = RecordBuffer::fixedText(QStringLiteral("0"), 60);
+    r.Riserva2 = QByteArray(15, 'B');
+    r.Valuta = QByteArray(25, 'V');
+    r.Decimali = 2;
+    r.NomeUtente = RecordBuffer::fixedText(QStringLiteral("un nome lungo più di trenta caratteri"), 30);
+    r.AccessoConPassword = -1;
+    r.Riserva4 = QByteArray("44444");
+    r.Riserva5 = QByteArray("55555");
+    r.Riserva6 = QByteArray("6666");
+    mm().MemorizzaPassword(QStringLiteral("segreto"));
+    mm().scriviImposta();
+
+    QFile f(dir_.filePath("Imposta.DAT"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    QCOMPARE(bytes.size(), 218);
+    QCOMPARE(bytes.mid(0, 60), QByteArray("0") + QByteArray(59, ' '));
+    QCOMPARE(bytes.mid(60, 15), QByteArray(15, 'B'));
+    QCOMPARE(bytes.mid(75, 25), QByteArray(25, 'V'));
+    QCOMPARE(bytes.mid(100, 2), QByteArray("\x02\x00", 2));
+    QCOMPARE(bytes.mid(102, 30), QByteArray("un nome lungo pi\xf9 di trenta ca"));
+    QCOMPARE(bytes.mid(132, 10), QByteArray(10, ' '));
+    QCOMPARE(bytes.mid(142, 2), QByteArray("\xff\xff"));
+    QVERIFY(bytes.mid(144, 4) == "$2b$" && bytes.mid(148, 3) == "12$");
+    QVERIFY(!bytes.contains("segreto"));
+    QCOMPARE(bytes.mid(204), QByteArray("44444555556666"));
+
+    mm().Imposta = RecImposta();
+    mm().leggiImposta();
+    QCOMPARE(mm().Imposta.toBytes(), bytes);
+    QVERIFY(mm().PasswordValida(QStringLiteral("segreto")));
+}
+
+void TstMainModule::printOptionsLayout()
+{
+    RecOpzStampa &o = mm().OpzStampa;
+    o.Orientamento = "1";
+    o.RighePaginaVerticale = 60;
+    o.RighePagina = 258;
+    o.Riserva3 = QByteArray("\x01\x02\x03\x04");
+    mm().scriviOpzStampa();
+    QFile f(dir_.filePath("OpzStampa.DAT"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    QCOMPARE(bytes.size(), 55);
+    QCOMPARE(bytes.mid(0, 5), QByteArray("1\x3c\x00\x02\x01", 5));
+    QCOMPARE(bytes.mid(39, 4), QByteArray("\x01\x02\x03\x04"));
+    mm().OpzStampa = RecOpzStampa();
+    mm().leggiOpzStampa();
+    QCOMPARE(mm().OpzStampa.toBytes(), bytes);
+}
+
+void TstMainModule::shortAndLongFiles()
+{
+    QFile f(dir_.filePath("imposta.dat")); // another case names the same file
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QByteArray longer(300, 'x');
+    longer[100] = 3;
+    longer[101] = 0;
+    f.write(longer);
+    f.close();
+    mm().leggiImposta();
+    QCOMPARE(mm().Imposta.Decimali, qint16(3));
+    mm().scriviImposta();
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), longer); // only the first 218 bytes rewritten, unchanged
+    f.close();
+
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(QByteArray("\0\0\0", 3));
+    f.close();
+    mm().Imposta.Decimali = 9;
+    mm().leggiImposta();
+    QCOMPARE(mm().Imposta.Decimali, qint16(0));
+    QCOMPARE(mm().Imposta.HashPassword, QByteArray(60, '\0'));
+}
+
+void TstMainModule::formatFromDecimals_data()
+{
+    QTest::addColumn<int>("decimali");
+    QTest::addColumn<QString>("pattern");
+    QTest::newRow("0") << 0 << "#,###,###,##0";
+    QTest::newRow("1") << 1 << "#,###,###,##0.0";
+    QTest::newRow("2") << 2 << "#,###,###,##0.00";
+    QTest::newRow("3") << 3 << "#,###,###,##0.000";
+    QTest::newRow("4") << 4 << "#,###,###,##0.0000";
+    QTest::newRow("5 keeps") << 5 << "";
+    QTest::newRow("-1 keeps") << -1 << "";
+    QTest::newRow("32767 keeps") << 32767 << "";
+}
+
+void TstMainModule::formatFromDecimals()
+{
+    QFETCH(int, decimali);
+    QFETCH(QString, pattern);
+    mm().Imposta.Decimali = qint16(decimali);
+    mm().scegliFormatoImporti();
+    QCOMPARE(mm().FormatoImporti, pattern);
+}
+
+void TstMainModule::clearPasswordOfOldRecord()
+{
+    mm().Imposta.PasswordUtente = QByteArray("Pippo     ");
+    mm().Imposta.HashPassword = QByteArray(30, ' ') + QByteArray(30, '\0');
+    QVERIFY(mm().PasswordValida(QStringLiteral("Pippo")));
+    QVERIFY(!mm().PasswordValida(QStringLiteral("pippo")));
+    QVERIFY(!mm().PasswordValida(QStringLiteral(" Pippo")));
+    QVERIFY(!mm().PasswordValida(QString()));
+
+    // The next save stores the same password hashed, and no readable copy.
+    mm().MemorizzaPassword(QStringLiteral("Pippo"));
+    mm().scriviImposta();
+    QFile f(dir_.filePath("Imposta.DAT"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(!f.readAll().contains("Pippo"));
+    QVERIFY(mm().PasswordValida(QStringLiteral("Pippo")));
+}
+
+void TstMainModule::hashedPassword()
+{
+    mm().MemorizzaPassword(QStringLiteral(" A b "));
+    const QByteArray first = mm().Imposta.HashPassword;
+    QCOMPARE(first.size(), 60);
+    QCOMPARE(mm().Imposta.PasswordUtente, QByteArray(10, ' '));
+    QVERIFY(mm().PasswordValida(QStringLiteral(" A b ")));
+    QVERIFY(!mm().PasswordValida(QStringLiteral("A b")));
+    // A stored hash wins over a clear password left in the old field.
+    mm().Imposta.PasswordUtente = QByteArray("other     ");
+    QVERIFY(!mm().PasswordValida(QStringLiteral("other")));
+    // A fresh salt each time.
+    mm().MemorizzaPassword(QStringLiteral(" A b "));
+    QVERIFY(mm().Imposta.HashPassword != first);
+}
+
+void TstMainModule::fileTests()
+{
+    QFile plain(dir_.filePath("report.RKT"));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    QFile hidden(dir_.filePath(".nascosto"));
+    QVERIFY(hidden.open(QIODevice::WriteOnly));
+    hidden.close();
+    QDir(dir_.path()).mkdir(QStringLiteral("cartella"));
+
+    QVERIFY(MainModule::EsisteFile(dir_.filePath("report.RKT")));
+    QVERIFY(MainModule::VerificaFile(dir_.filePath("report.RKT")));
+    QVERIFY(!MainModule::EsisteFile(dir_.filePath("cartella")));
+    QVERIFY(!MainModule::EsisteFile(dir_.filePath(".nascosto")));
+    QVERIFY(MainModule::EsisteFile(dir_.filePath("*.RKT")));
+    QVERIFY(MainModule::EsisteFile(dir_.filePath("rep?rt.RKT")));
+    QVERIFY(!MainModule::EsisteFile(dir_.filePath("*.txt")));
+    QVERIFY(!MainModule::EsisteFile(QStringLiteral("/no/such/drive/x.dat")));
+    QVERIFY(!MainModule::VerificaFile(QString()));
+}
+
+void TstMainModule::leapYears_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<bool>("leap");
+    QTest::newRow("1900") << 1900 << false;
+    QTest::newRow("2000") << 2000 << true;
+    QTest::newRow("2023") << 2023 << false;
+    QTest::newRow("2024") << 2024 << true;
+    QTest::newRow("2100") << 2100 << false;
+    QTest::newRow("2400") << 2400 << true;
+}
+
+void TstMainModule::leapYears()
+{
+    QFETCH(int, year);
+    QFETCH(bool, leap);
+    QCOMPARE(MainModule::Bisestile(year), leap);
+    QCOMPARE(MainModule::Bisestile(QLatin1Char(' ') + QString::number(year)), leap);
+}
+
+void TstMainModule::loadedWindows()
+{
+    auto *a = new QObject;
+    QObject b;
+    QVERIFY(!mm().FormCaricato(a));
+    mm().registraFinestra(a);
+    QVERIFY(mm().FormCaricato(a));
+    QVERIFY(!mm().FormCaricato(&b));
+    mm().rimuoviFinestra(a);
+    QVERIFY(!mm().FormCaricato(a));
+    mm().registraFinestra(a);
+    delete a; // a destroyed window is no longer loaded
+    QObject c;
+    QVERIFY(!mm().FormCaricato(&c));
+    QVERIFY(!mm().FormCaricato(nullptr));
+}
+
+QTEST_GUILESS_MAIN(TstMainModule)
+#include "tst_mainmodule.moc"
