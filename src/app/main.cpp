@@ -1,11 +1,12 @@
+#include "calculation/Taeg.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("VRN"));
-    w.show();
+    QApplication::setApplicationName(QStringLiteral("VRN"));
+    Taeg w;
+    w.load();
     return app.exec();
 }

@@ -1,0 +1,48 @@
+#include "RecordingPrinter.h"
+
+void RecordingPrinter::start()
+{
+    if (open)
+        return;
+    open = true;
+    current = Document();
+    current.orientation = orientation_;
+    current.pages.append(Page());
+}
+
+void RecordingPrinter::setOrientation(Orientation orientation)
+{
+    orientation_ = orientation;
+    if (open)
+        current.orientation = orientation;
+}
+
+void RecordingPrinter::setFont(const QString &name, double pointSize, bool bold)
+{
+    font_ = name;
+    size_ = pointSize;
+    bold_ = bold;
+}
+
+void RecordingPrinter::printLine(const QString &line)
+{
+    start();
+    current.pages.last().append(Line{line, font_, size_, bold_});
+}
+
+void RecordingPrinter::newPage()
+{
+    start();
+    current.pages.append(Page());
+}
+
+bool RecordingPrinter::endDoc()
+{
+    if (!open)
+        return !failing_;
+    open = false;
+    if (failing_)
+        return false;
+    documents.append(current);
+    return true;
+}

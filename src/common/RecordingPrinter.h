@@ -1,0 +1,48 @@
+#pragma once
+
+#include "LinePrinter.h"
+
+#include <QList>
+#include <QString>
+
+// A printer that keeps what it is given: documents of pages of lines, each
+// line with the font it was printed in. Used by the tests.
+class RecordingPrinter : public LinePrinter
+{
+public:
+    struct Line
+    {
+        QString text;
+        QString font;
+        double size = 0;
+        bool bold = false;
+    };
+    using Page = QList<Line>;
+    struct Document
+    {
+        Orientation orientation = Orientation::Portrait;
+        QList<Page> pages;
+    };
+
+    void setOrientation(Orientation orientation) override;
+    void setFont(const QString &name, double pointSize, bool bold) override;
+    void printLine(const QString &line) override;
+    void newPage() override;
+    bool endDoc() override;
+    QString errorString() const override { return failing_ ? QStringLiteral("printer failure") : QString(); }
+
+    // Makes every later document fail (endDoc returns false).
+    void setFailing(bool failing) { failing_ = failing; }
+
+    QList<Document> documents;       // ended documents
+    Document current;                // the document being printed
+    bool open = false;
+
+private:
+    void start();
+    Orientation orientation_ = Orientation::Portrait;
+    QString font_;
+    double size_ = 0;
+    bool bold_ = false;
+    bool failing_ = false;
+};
