@@ -1,0 +1,228 @@
+#include "CalcoloVrn.h"
+
+#include "ContoCorrenteDati.h"
+#include "GrigliaTassi.h"
+#include "SceltaSoglia.h"
+#include "common/Arith.h"
+#include "common/ItalianNumber.h"
+#include "common/NumberFormat.h"
+#include "common/Step.h"
+
+namespace {
+
+const QString Zero = QStringLiteral("0");
+
+double n(const QString &text)
+{
+    return ItalianNumber::read(text);
+}
+
+// a × b / c, the product first
+double perDiviso(double a, double b, double c)
+{
+    return Arith::div(Arith::checked(a * b), c);
+}
+
+QString tasso(double value)
+{
+    return NumberFormat::format(value, QStringLiteral("#0.000"));
+}
+
+QString testo(double value)
+{
+    return NumberFormat::plain(value);
+}
+
+// The statement figures, each read on its own: one that cannot be read
+// counts as 0. An empty `ASpese` becomes "0" first.
+struct Importi
+{
+    double I = 0;  // debit interest
+    double C1 = 0; // commission counted with the interest
+    double E = 0;  // other interest
+    double O = 0;  // other charges
+    double S = 0;  // fees
+    double C2 = 0; // commission counted with the charges
+};
+
+} // namespace
+
+QString CalcoloVrn::messaggioAccordatoZero()
+{
+    return QStringLiteral("Attenzione il valore dell'accordato non può essere zero, inserisci un valore valido");
+}
+
+QString CalcoloVrn::messaggioAccordatoVuoto()
+{
+    return QStringLiteral("Attenzione il valore dell'accordato non può essere vuoto, inseridùsci un valore valido");
+}
+
+QString CalcoloVrn::formulaBancaItalia(ContoCorrenteDati &d, const RateTable &tabella, const QString &formatoImporti)
+{
+    auto importo = [&](double v) { return NumberFormat::format(v, formatoImporti); };
+
+    // Reset: the drawing with the charges term, no threshold, no excess.
+    d.disegno = ContoCorrenteDati::Disegno::BancaItalia;
+    d.soglia.clear();
+    d.Diff.clear();
+    d.TotalSpese = Zero;
+    GrigliaTassi::azzera(d);
+
+    double valoreSoglia = 0;
+    GrigliaTassi::compila(d, tabella, valoreSoglia);
+
+    const QString accordato = d.fido.trimmed();
+    if (accordato == Zero)
+        return messaggioAccordatoZero();
+    if (accordato.isEmpty())
+        return messaggioAccordatoVuoto();
+
+    // Totals.
+    Importi a;
+    double TI = 0, TC = 0;
+    Step::run([&] { a.I = n(d.intDare); });
+    Step::run([&] { a.C1 = n(d.ComMS); });
+    Step::run([&] { a.E = n(d.extrafido); });
+    if (d.ASpese.isEmpty())
+        d.ASpese = Zero;
+    Step::run([&] { a.O = n(d.ASpese); });
+    Step::run([&] { a.S = n(d.speseN); });
+    Step::run([&] { TI = Arith::checked(a.I + a.C1 + a.E); });
+    Step::run([&] { a.C2 = n(d.ComMS2); });
+    Step::run([&] { TC = Arith::checked(a.O + a.S + a.C2); });
+    Step::run([&] { d.TotalSpese = importo(TC); });
+    Step::run([&] { d.totInt = importo(TI); });
+    Step::run([&] { d.tspe = importo(TC); });
+    d.totint2 = d.totInt;
+    Step::run([&] { d.SpeInt = importo(Arith::checked(n(d.tspe) + TI)); });
+
+    // Rate: the interest as shown in the amount pattern over the debit
+    // numbers, the charges (fees, other charges and the commission counted
+    // with them) over the credit line.
+    double R1 = 0, R2 = 0, F = 0;
+    Step::run([&] { R1 = perDiviso(n(d.totint2), n(d.ga), n(d.indMed2)); });
+    Step::run([&] { F = n(d.fido); });
+    if (F != 0)
+        Step::run([&] { R2 = perDiviso(TC, 100, F); });
+    Step::run([&] { d.VrnTXT = tasso(R1 + R2); });
+
+    // Components.
+    double cInt = 0, cCms = 0, cEcc = 0, cSpese = 0, cOneri = 0;
+    Step::run([&] { cInt = perDiviso(a.I, n(d.ga), n(d.indMed2)); });
+    Step::run([&] { d.IntSc = tasso(cInt); });
+    if (Step::test([&] { return ItalianNumber::leading(d.ComMS) != 0; })) {
+        Step::run([&] { cCms = perDiviso(a.C1, n(d.ga), n(d.indMed2)); });
+        Step::run([&] { d.CMSc = tasso(cCms); });
+    }
+    if (Step::test([&] { return ItalianNumber::leading(d.ComMS2) != 0 && d.ComMS2 != Zero; })) {
+        Step::run([&] { cCms = perDiviso(a.C2, 100, F); });
+        Step::run([&] { d.CMSc = tasso(cCms); });
+    }
+    Step::run([&] { cEcc = perDiviso(a.E, n(d.ga), n(d.indMed2)); });
+    Step::run([&] { d.ECCSC = tasso(cEcc); });
+    Step::run([&] { cSpese = perDiviso(a.S, 100, F); });
+    Step::run([&] { d.SpeseSc = tasso(cSpese); });
+    Step::run([&] { cOneri = perDiviso(a.O, 100, F); });
+    Step::run([&] { d.OneriSc = tasso(cOneri); });
+    Step::run([&] { d.VRN2 = tasso(Arith::checked(cInt + cCms + cEcc + cSpese + cOneri)); });
+
+    // Where the commission is counted.
+    if (d.ComMS2 != Zero) {
+        d.Line27 = true;
+        d.Line22 = false;
+        Step::run([&] { d.TInt = testo(n(d.IntSc) + n(d.ECCSC)); });
+        Step::run([&] { d.TSpes = testo(n(d.CMSc) + n(d.SpeseSc) + n(d.OneriSc)); });
+    }
+    if (d.ComMS != Zero) {
+        d.Line22 = true;
+        d.Line27 = false;
+        Step::run([&] { d.TInt = testo(n(d.IntSc) + n(d.ECCSC) + n(d.CMSc)); });
+        Step::run([&] { d.TSpes = testo(n(d.SpeseSc) + n(d.OneriSc)); });
+    }
+    if (d.ComMS == Zero && d.ComMS2 == Zero) {
+        Step::run([&] { d.TInt = testo(n(d.IntSc) + n(d.ECCSC) + n(d.CMSc)); });
+        Step::run([&] { d.TSpes = testo(n(d.SpeseSc) + n(d.OneriSc)); });
+    }
+
+    SceltaSoglia::applica(d, valoreSoglia);
+    return QString();
+}
+
+void CalcoloVrn::formulaGlobale(ContoCorrenteDati &d, const RateTable &tabella, const QString &formatoImporti)
+{
+    auto importo = [&](double v) { return NumberFormat::format(v, formatoImporti); };
+
+    // Reset: the drawing without the charges term.
+    d.disegno = ContoCorrenteDati::Disegno::Globale;
+    d.TotalSpese = Zero;
+    d.soglia.clear();
+    d.Diff.clear();
+    d.tspe.clear();
+    d.TInt.clear();
+    GrigliaTassi::azzera(d);
+
+    double valoreSoglia = 0;
+    GrigliaTassi::compila(d, tabella, valoreSoglia);
+
+    // Totals; the credit line plays no part.
+    Importi a;
+    double TI = 0, TC = 0;
+    Step::run([&] { a.I = n(d.intDare); });
+    Step::run([&] { a.C1 = n(d.ComMS); });
+    Step::run([&] { a.C2 = n(d.ComMS2); });
+    Step::run([&] { a.E = n(d.extrafido); });
+    if (d.ASpese.isEmpty())
+        d.ASpese = Zero;
+    Step::run([&] { a.O = n(d.ASpese); });
+    Step::run([&] { a.S = n(d.speseN); });
+    Step::run([&] { TI = Arith::checked(a.I + a.C1 + a.E); });
+    Step::run([&] { TC = Arith::checked(a.O + a.S + a.C2); });
+    Step::run([&] { d.totInt = importo(TI); });
+    Step::run([&] { d.tspe = importo(TC); });
+    // the interest as shown in the amount pattern, the charges unrounded
+    Step::run([&] { d.totint2 = testo(Arith::checked(TC + n(d.totInt))); });
+    Step::run([&] { d.SpeInt = importo(Arith::checked(n(d.tspe) + TI)); });
+
+    // Rate: interest and charges together over the debit numbers.
+    double R = 0;
+    Step::run([&] { R = perDiviso(n(d.totint2), n(d.ga), n(d.indMed2)); });
+    Step::run([&] { d.VrnTXT = tasso(R); });
+
+    // Components, each amount over the debit numbers.
+    auto componente = [&](double importo) { return perDiviso(importo, n(d.ga), n(d.indMed2)); };
+    double cInt = 0, cCms = 0, cEcc = 0, cSpese = 0, cOneri = 0;
+    Step::run([&] { cInt = componente(a.I); });
+    Step::run([&] { d.IntSc = tasso(cInt); });
+    if (d.ComMS != Zero)
+        Step::run([&] { cCms = componente(a.C1); });
+    else
+        Step::run([&] { cCms = componente(a.C2); });
+    Step::run([&] { d.CMSc = tasso(cCms); });
+    Step::run([&] { cEcc = componente(a.E); });
+    Step::run([&] { d.ECCSC = tasso(cEcc); });
+    Step::run([&] { cSpese = componente(a.S); });
+    Step::run([&] { d.SpeseSc = tasso(cSpese); });
+    Step::run([&] { cOneri = componente(a.O); });
+    Step::run([&] { d.OneriSc = tasso(cOneri); });
+    Step::run([&] { d.VRN2 = tasso(Arith::checked(cInt + cCms + cEcc + cSpese + cOneri)); });
+
+    // Where the commission is counted.
+    if (d.ComMS2 != Zero) {
+        d.Line27 = true;
+        d.Line22 = false;
+        Step::run([&] { d.TInt = testo(n(d.ECCSC) + n(d.IntSc)); });
+        Step::run([&] { d.TSpes = testo((n(d.CMSc) + n(d.SpeseSc)) + n(d.OneriSc)); });
+    }
+    if (d.ComMS != Zero) {
+        d.Line22 = true;
+        d.Line27 = false;
+        Step::run([&] { d.TInt = testo((n(d.IntSc) + n(d.ECCSC)) + n(d.CMSc)); });
+        Step::run([&] { d.TSpes = testo(n(d.OneriSc) + n(d.SpeseSc)); });
+    }
+    if (d.ComMS == Zero && d.ComMS2 == Zero) {
+        Step::run([&] { d.TInt = testo((n(d.IntSc) + n(d.ECCSC)) + n(d.CMSc)); });
+        Step::run([&] { d.TSpes = testo(n(d.OneriSc) + n(d.SpeseSc)); });
+    }
+
+    SceltaSoglia::applica(d, valoreSoglia);
+}

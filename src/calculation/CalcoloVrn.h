@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+struct ContoCorrenteDati;
+class RateTable;
+
+// The effective global rate of the current account for the period, by the
+// Bank of Italy formula (interest over the debit numbers, charges over the
+// credit line) or by the global formula (interest and charges together over
+// the debit numbers), with its five components, their split into the
+// interest and the charges side, the quarterly grid and the threshold with
+// the excess.
+//
+// Both run as a list of steps where a step that fails is skipped: a number
+// it would have set stays 0, a box keeps its text. So an unreadable amount
+// counts as 0, and debit numbers of zero leave the interest part of the rate
+// at 0 and write its components as 0,000.
+class CalcoloVrn
+{
+public:
+    static QString messaggioAccordatoZero();
+    static QString messaggioAccordatoVuoto();
+
+    // Returns the message to show when the credit line is "0" or empty (the
+    // grid is filled by then, nothing else is computed); an empty text when
+    // the calculation ran to its end.
+    static QString formulaBancaItalia(ContoCorrenteDati &d, const RateTable &tabella, const QString &formatoImporti);
+
+    static void formulaGlobale(ContoCorrenteDati &d, const RateTable &tabella, const QString &formatoImporti);
+};

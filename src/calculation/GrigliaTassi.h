@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+struct ContoCorrenteDati;
+class QDate;
+class RateTable;
+
+// The quarterly grid of the current-account tab: the average rates of the
+// four quarters of the start date's year for the chosen category, in up to
+// three amount brackets, the threshold of each average by the threshold rule,
+// and the yearly means of the first two brackets. The thresholds are never
+// taken from the rate table: each one comes from its average by `usura`.
+class GrigliaTassi
+{
+public:
+    // The threshold of an average rate, in percent. New rule: a quarter of
+    // the average plus 4 points on top of it, but at most 8 points; old rule:
+    // the average and a half. The argument is replaced by the unrounded
+    // threshold; the result is rounded to two decimals (halves away from
+    // zero).
+    static double usura(double &tasso, bool nuovaNorma);
+
+    // The keys of the four quarters of the start date's year, each a blank,
+    // the quarter digit and the four digits of the year (" 12011").
+    static std::array<QString, 4> chiaviTrimestre(const QDate &dal);
+
+    // Brackets 1 and 2, with their means, back to "0"; bracket 3 keeps its
+    // texts.
+    static void azzera(ContoCorrenteDati &d);
+
+    // Fills the columns of the quarters found in the table, record by record
+    // in ascending order (so the last record with a key wins); each threshold
+    // computed is left in `valoreSoglia`.
+    static void cerca(ContoCorrenteDati &d, const std::array<QString, 4> &chiavi, const RateTable &tabella,
+                      double &valoreSoglia);
+
+    // The yearly means of brackets 1 and 2, in single precision, divided by
+    // the number of average boxes that are not "0" (at least 1).
+    static void medie(ContoCorrenteDati &d);
+
+    // The quarter keys, the lookup and the means, in this order.
+    static void compila(ContoCorrenteDati &d, const RateTable &tabella, double &valoreSoglia);
+};

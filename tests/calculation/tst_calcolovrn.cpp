@@ -1,0 +1,356 @@
+#include "calculation/CalcoloVrn.h"
+#include "calculation/ContoCorrenteDati.h"
+#include "rates/RateTable.h"
+
+#include <QtTest>
+
+namespace {
+const QString Euro = QStringLiteral("###,###,##0.00");
+const QString Lire = QStringLiteral("#,###,###,##0");
+} // namespace
+
+class TstCalcoloVrn : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+
+    // Bank of Italy formula
+    void bankCreditLineChecks_data();
+    void bankCreditLineChecks();
+    void bankInterestOnly();
+    void bankFees();
+    void bankChargesWithoutFees();
+    void bankLireRoundsTheInterest();
+    void bankCommissionWithCharges();
+    void bankNoCommissionKeepsItsComponent();
+    void bankZeroDebitNumbers();
+    void bankCreditLineReadingZero();
+    void bankUnreadableAmountsCountAsZero();
+    void bankThresholdAndExcess();
+
+    // global formula
+    void globalExample();
+    void globalCommissionMoved();
+    void globalCommissionZeroText();
+    void globalJustOpened();
+    void drawingFollowsTheLastFormula();
+
+private:
+    static ContoCorrenteDati esempio();
+    RateTable &t() { return RateTable::instance(); }
+};
+
+void TstCalcoloVrn::init()
+{
+    t().reset();
+}
+
+// Debit interest 1.000,00 over 3.650.000 debit numbers with the day base
+// 36500 is 10 percent; credit line 10.000,00.
+ContoCorrenteDati TstCalcoloVrn::esempio()
+{
+    ContoCorrenteDati d;
+    d.dal = QDate(2011, 4, 1);
+    d.categoria = "Conto Corrente";
+    d.indiceCategoria = 0;
+    d.intDare = "1.000,00";
+    d.NumeriD = d.indMed2 = "3.650.000,00";
+    d.fido = d.Acc = "10.000,00";
+    return d;
+}
+
+void TstCalcoloVrn::bankCreditLineChecks_data()
+{
+    QTest::addColumn<QString>("fido");
+    QTest::addColumn<QString>("messaggio");
+    QTest::newRow("zero") << " 0 " << "Attenzione il valore dell'accordato non può essere zero, inserisci un valore valido";
+    QTest::newRow("empty") << "  " << "Attenzione il valore dell'accordato non può essere vuoto, inseridùsci un valore valido";
+}
+
+void TstCalcoloVrn::bankCreditLineChecks()
+{
+    QFETCH(QString, fido);
+    QFETCH(QString, messaggio);
+    RecTassi r;
+    r.setPeriodo("22011");
+    r.Medio1 = 12.5f;
+    t().NumTassi = 1;
+    t().TabTassi[1] = r;
+
+    ContoCorrenteDati d = esempio();
+    d.fido = fido;
+    d.VrnTXT = "9,999";
+    d.IntSc = "1,000";
+    d.soglia = d.Diff = "1";
+    d.TotalSpese = "5,00";
+    d.disegno = ContoCorrenteDati::Disegno::Globale;
+    QCOMPARE(CalcoloVrn::formulaBancaItalia(d, t(), Euro), messaggio);
+    // the grid is filled, the reset has run, nothing else is computed
+    QCOMPARE(d.TS[0][1], QStringLiteral("12,5"));
+    QCOMPARE(d.TU[0][1], QStringLiteral("18,75"));
+    QVERIFY(d.soglia.isEmpty());
+    QVERIFY(d.Diff.isEmpty());
+    QCOMPARE(d.TotalSpese, QStringLiteral("0"));
+    QVERIFY(d.disegno == ContoCorrenteDati::Disegno::BancaItalia);
+    QCOMPARE(d.VrnTXT, QStringLiteral("9,999"));
+    QCOMPARE(d.IntSc, QStringLiteral("1,000"));
+    QCOMPARE(d.totInt, QStringLiteral("0"));
+}
+
+void TstCalcoloVrn::bankInterestOnly()
+{
+    ContoCorrenteDati d = esempio();
+    QVERIFY(CalcoloVrn::formulaBancaItalia(d, t(), Euro).isEmpty());
+    QCOMPARE(d.VrnTXT, QStringLiteral("10,000"));
+    QCOMPARE(d.IntSc, QStringLiteral("10,000"));
+    QCOMPARE(d.VRN2, QStringLiteral("10,000"));
+    QCOMPARE(d.totInt, QStringLiteral("1.000,00"));
+    QCOMPARE(d.totint2, QStringLiteral("1.000,00"));
+    QCOMPARE(d.TotalSpese, QStringLiteral("0,00"));
+    QCOMPARE(d.tspe, QStringLiteral("0,00"));
+    QCOMPARE(d.SpeInt, QStringLiteral("1.000,00"));
+    QCOMPARE(d.SpeseSc, QStringLiteral("0,000"));
+    QCOMPARE(d.TInt, QStringLiteral("10"));
+    QCOMPARE(d.TSpes, QStringLiteral("0"));
+}
+
+void TstCalcoloVrn::bankFees()
+{
+    ContoCorrenteDati d = esempio();
+    d.speseN = "100,00";
+    CalcoloVrn::formulaBancaItalia(d, t(), Euro);
+    QCOMPARE(d.VrnTXT, QStringLiteral("11,000"));
+    QCOMPARE(d.SpeseSc, QStringLiteral("1,000"));
+    QCOMPARE(d.VRN2, QStringLiteral("11,000"));
+    QCOMPARE(d.TotalSpese, QStringLiteral("100,00"));
+    QCOMPARE(d.SpeInt, QStringLiteral("1.100,00"));
+}
+
+// Charges count over the credit line even when the fees box is empty.
+void TstCalcoloVrn::bankChargesWithoutFees()
+{
+    ContoCorrenteDati d = esempio();
+    d.speseN = "";
+    d.ASpese = "100,00";
+    CalcoloVrn::formulaBancaItalia(d, t(), Euro);
+    QCOMPARE(d.VrnTXT, QStringLiteral("11,000"));
+    QCOMPARE(d.OneriSc, QStringLiteral("1,000"));
+    QCOMPARE(d.VRN2, QStringLiteral("11,000"));
+
+    ContoCorrenteDati c = esempio();
+    c.speseN = "";
+    c.ComMS = "0";
+    c.ComMS2 = "100,00";
+    CalcoloVrn::formulaBancaItalia(c, t(), Euro);
+    QCOMPARE(c.VrnTXT, QStringLiteral("11,000"));
+    QCOMPARE(c.CMSc, QStringLiteral("1,000"));
+}
+
+void TstCalcoloVrn::bankLireRoundsTheInterest()
+{
+    ContoCorrenteDati d = esempio();
+    d.intDare = "1.000,40";
+    d.fido = "10.000";
+    CalcoloVrn::formulaBancaItalia(d, t(), Lire);
+    QCOMPARE(d.totInt, QStringLiteral("1.000"));
+    QCOMPARE(d.totint2, QStringLiteral("1.000"));
+    QCOMPARE(d.VrnTXT, QStringLiteral("10,000"));
+    // the component takes the unrounded amount
+    QCOMPARE(d.IntSc, QStringLiteral("10,004"));
+}
+
+void TstCalcoloVrn::bankCommissionWithCharges()
+{
+    ContoCorrenteDati d = esempio();
+    d.ComMS = "0";
+    d.ComMS2 = "50,00";
+    CalcoloVrn::formulaBancaItalia(d, t(), Euro);
+    QCOMPARE(d.VrnTXT, QStringLiteral("10,500"));
+    QCOMPARE(d.CMSc, QStringLiteral("0,500"));
+    QVERIFY(d.Line27);
+    QVERIFY(!d.Line22);
+    QCOMPARE(d.TInt, QStringLiteral("10"));
+    QCOMPARE(d.TSpes, QStringLiteral("0,5"));
+
+    // with the interest
+    ContoCorrenteDati e = esempio();
+    e.ComMS = "365,00";
+    e.Line22 = false;
+    e.Line27 = true;
+    CalcoloVrn::formulaBancaItalia(e, t(), Euro);
+    QCOMPARE(e.CMSc, QStringLiteral("3,650"));
+    QCOMPARE(e.VrnTXT, QStringLiteral("13,650"));
+    QVERIFY(e.Line22);
+    QVERIFY(!e.Line27);
+    QCOMPARE(e.TInt, QStringLiteral("13,65"));
+    QCOMPARE(e.TSpes, QStringLiteral("0"));
+}
+
+void TstCalcoloVrn::bankNoCommissionKeepsItsComponent()
+{
+    ContoCorrenteDati d = esempio();
+    d.CMSc = "7,000";
+    d.Line22 = false;
+    d.Line27 = true;
+    CalcoloVrn::formulaBancaItalia(d, t(), Euro);
+    QCOMPARE(d.CMSc, QStringLiteral("7,000"));
+    QCOMPARE(d.VRN2, QStringLiteral("10,000"));
+    QCOMPARE(d.TInt, QStringLiteral("17"));
+    QVERIFY(d.Line27); // the lines stay as they are
+    QVERIFY(!d.Line22);
+}
+
+void TstCalcoloVrn::bankZeroDebitNumbers()
+{
+    ContoCorrenteDati d = esempio();
+    d.indMed2 = "0";
+    d.speseN = "100,00";
+    d.ComMS = "10,00";
+    d.extrafido = "5,00";
+    d.IntSc = d.ECCSC = d.CMSc = "9,999";
+    CalcoloVrn::formulaBancaItalia(d, t(), Euro);
+    QCOMPARE(d.VrnTXT, QStringLiteral("1,000"));
+    QCOMPARE(d.IntSc, QStringLiteral("0,000"));
+    QCOMPARE(d.ECCSC, QStringLiteral("0,000"));
+    QCOMPARE(d.CMSc, QStringLiteral("0,000"));
+    QCOMPARE(d.SpeseSc, QStringLiteral("1,000"));
+
+    d.indMed2 = "";
+    CalcoloVrn::formulaBancaItalia(d, t(), Euro);
+    QCOMPARE(d.VrnTXT, QStringLiteral("1,000"));
+}
+
+void TstCalcoloVrn::bankCreditLineReadingZero()
+{
+    ContoCorrenteDati d = esempio();
+    d.fido = "0,00";
+    d.speseN = "100,00";
+    d.ASpese = "10,00";
+    d.ComMS = "0";
+    d.ComMS2 = "50,00";
+    d.SpeseSc = d.OneriSc = d.CMSc = "9,999";
+    QVERIFY(CalcoloVrn::formulaBancaItalia(d, t(), Euro).isEmpty());
+    QCOMPARE(d.VrnTXT, QStringLiteral("10,000"));
+    QCOMPARE(d.SpeseSc, QStringLiteral("0,000"));
+    QCOMPARE(d.OneriSc, QStringLiteral("0,000"));
+    QCOMPARE(d.CMSc, QStringLiteral("0,000"));
+}
+
+void TstCalcoloVrn::bankUnreadableAmountsCountAsZero()
+{
+    ContoCorrenteDati d = esempio();
+    d.ComMS = "abc";
+    d.extrafido = "";
+    d.speseN = ",";
+    d.ASpese = "";
+    CalcoloVrn::formulaBancaItalia(d, t(), Euro);
+    QCOMPARE(d.ASpese, QStringLiteral("0"));
+    QCOMPARE(d.totInt, QStringLiteral("1.000,00"));
+    QCOMPARE(d.VrnTXT, QStringLiteral("10,000"));
+    QCOMPARE(d.VRN2, QStringLiteral("10,000"));
+}
+
+void TstCalcoloVrn::bankThresholdAndExcess()
+{
+    RecTassi r;
+    r.setPeriodo("22011");
+    r.Medio1 = 6;
+    r.Medio2 = 5;
+    t().NumTassi = 1;
+    t().TabTassi[1] = r;
+    ContoCorrenteDati d = esempio();
+    CalcoloVrn::formulaBancaItalia(d, t(), Euro);
+    // 10.000,00 is the second bracket: 5 × 1,5
+    QCOMPARE(d.soglia, QStringLiteral("7,5"));
+    QCOMPARE(d.Diff, QStringLiteral("2,5"));
+}
+
+void TstCalcoloVrn::globalExample()
+{
+    ContoCorrenteDati d = esempio();
+    d.ComMS = "200,00";
+    d.extrafido = "0";
+    d.speseN = "50,00";
+    d.ASpese = "";
+    d.Line22 = false;
+    d.Line27 = true;
+    CalcoloVrn::formulaGlobale(d, t(), Euro);
+    QCOMPARE(d.ASpese, QStringLiteral("0"));
+    QCOMPARE(d.totInt, QStringLiteral("1.200,00"));
+    QCOMPARE(d.tspe, QStringLiteral("50,00"));
+    QCOMPARE(d.totint2, QStringLiteral("1250"));
+    QCOMPARE(d.SpeInt, QStringLiteral("1.250,00"));
+    QCOMPARE(d.VrnTXT, QStringLiteral("12,500"));
+    QCOMPARE(d.IntSc, QStringLiteral("10,000"));
+    QCOMPARE(d.CMSc, QStringLiteral("2,000"));
+    QCOMPARE(d.ECCSC, QStringLiteral("0,000"));
+    QCOMPARE(d.SpeseSc, QStringLiteral("0,500"));
+    QCOMPARE(d.OneriSc, QStringLiteral("0,000"));
+    QCOMPARE(d.VRN2, QStringLiteral("12,500"));
+    QVERIFY(d.Line22);
+    QVERIFY(!d.Line27);
+    QCOMPARE(d.TInt, QStringLiteral("12"));
+    QCOMPARE(d.TSpes, QStringLiteral("0,5"));
+    QCOMPARE(d.TotalSpese, QStringLiteral("0"));
+}
+
+void TstCalcoloVrn::globalCommissionMoved()
+{
+    ContoCorrenteDati d = esempio();
+    d.ComMS = "0";
+    d.ComMS2 = "200,00";
+    d.speseN = "50,00";
+    CalcoloVrn::formulaGlobale(d, t(), Euro);
+    QCOMPARE(d.VrnTXT, QStringLiteral("12,500"));
+    QCOMPARE(d.CMSc, QStringLiteral("2,000"));
+    QVERIFY(d.Line27);
+    QVERIFY(!d.Line22);
+    QCOMPARE(d.TInt, QStringLiteral("10"));
+    QCOMPARE(d.TSpes, QStringLiteral("2,5"));
+}
+
+void TstCalcoloVrn::globalCommissionZeroText()
+{
+    ContoCorrenteDati d = esempio();
+    d.ComMS = "0,00";
+    d.ComMS2 = "200,00";
+    d.speseN = "50,00";
+    CalcoloVrn::formulaGlobale(d, t(), Euro);
+    QCOMPARE(d.VrnTXT, QStringLiteral("12,500"));
+    QCOMPARE(d.CMSc, QStringLiteral("0,000"));
+    QCOMPARE(d.VRN2, QStringLiteral("10,500"));
+    QVERIFY(d.Line22);
+    QVERIFY(!d.Line27);
+    QCOMPARE(d.TInt, QStringLiteral("10"));
+    QCOMPARE(d.TSpes, QStringLiteral("0,5"));
+}
+
+void TstCalcoloVrn::globalJustOpened()
+{
+    ContoCorrenteDati d;
+    d.dal = QDate(2011, 4, 1);
+    d.indiceCategoria = 0;
+    d.categoria = "Conto Corrente";
+    CalcoloVrn::formulaGlobale(d, t(), Euro);
+    QCOMPARE(d.VrnTXT, QStringLiteral("0,000"));
+    for (const QString &c : {d.IntSc, d.CMSc, d.ECCSC, d.SpeseSc, d.OneriSc, d.VRN2})
+        QCOMPARE(c, QStringLiteral("0,000"));
+    QCOMPARE(d.TInt, QStringLiteral("0"));
+    QCOMPARE(d.TSpes, QStringLiteral("0"));
+    // no rate for the year: the threshold reads 0, the excess stays empty
+    QCOMPARE(d.soglia, QStringLiteral("0"));
+    QVERIFY(d.Diff.isEmpty());
+}
+
+void TstCalcoloVrn::drawingFollowsTheLastFormula()
+{
+    ContoCorrenteDati d = esempio();
+    CalcoloVrn::formulaGlobale(d, t(), Euro);
+    QVERIFY(d.disegno == ContoCorrenteDati::Disegno::Globale);
+    CalcoloVrn::formulaBancaItalia(d, t(), Euro);
+    QVERIFY(d.disegno == ContoCorrenteDati::Disegno::BancaItalia);
+}
+
+QTEST_GUILESS_MAIN(TstCalcoloVrn)
+#include "tst_calcolovrn.moc"

@@ -1,0 +1,136 @@
+#include "calculation/ContoCorrenteDati.h"
+#include "calculation/SceltaSoglia.h"
+
+#include <QtTest>
+
+// The grid's threshold boxes hold "<quarter><bracket>": TU2b is 22, TU4c 43.
+class TstSceltaSoglia : public QObject
+{
+    Q_OBJECT
+private slots:
+    void bracket_data();
+    void bracket();
+    void noCategoryKeepsTheLookupsThreshold();
+    void thresholdBoxNotANumber();
+    void excess_data();
+    void excess();
+
+private:
+    static ContoCorrenteDati griglia();
+};
+
+ContoCorrenteDati TstSceltaSoglia::griglia()
+{
+    ContoCorrenteDati d;
+    for (int f = 0; f < 3; ++f)
+        for (int q = 0; q < 4; ++q)
+            d.TU[std::size_t(f)][std::size_t(q)] = QString::number(10 * (q + 1) + f + 1);
+    d.VrnTXT = "1,000";
+    return d;
+}
+
+void TstSceltaSoglia::bracket_data()
+{
+    QTest::addColumn<QDate>("dal");
+    QTest::addColumn<int>("categoria");
+    QTest::addColumn<bool>("lira");
+    QTest::addColumn<QString>("acc");
+    QTest::addColumn<QString>("soglia");
+
+    const QDate apr11(2011, 4, 1);
+    const QDate oct11(2011, 10, 1);
+    QTest::newRow("current account euro below 5.000") << apr11 << 0 << false << "4.999,99" << "21";
+    QTest::newRow("current account euro 5.000") << apr11 << 0 << false << "5.000,00" << "22";
+    QTest::newRow("current account lire 10.000.000") << apr11 << 0 << true << "10.000.000" << "22";
+    QTest::newRow("current account lire below") << apr11 << 0 << true << "9.999.999" << "21";
+    QTest::newRow("no credit line lire 2.904.405") << oct11 << 1 << true << "2.904.405" << "42";
+    QTest::newRow("no credit line lire 2.904.404") << oct11 << 1 << true << "2.904.404" << "41";
+    QTest::newRow("no credit line euro 1.500") << oct11 << 1 << false << "1.500" << "42";
+    QTest::newRow("no credit line euro below") << oct11 << 1 << false << "1.499,99" << "41";
+    QTest::newRow("advances euro 4.999,99") << apr11 << 2 << false << "4.999,99" << "21";
+    QTest::newRow("advances euro 5.000") << apr11 << 2 << false << "5.000" << "22";
+    QTest::newRow("advances euro 99.999,99") << apr11 << 2 << false << "99.999,99" << "22";
+    QTest::newRow("advances euro 100.000") << apr11 << 2 << false << "100.000" << "23";
+    QTest::newRow("advances lire 9.999.999") << apr11 << 2 << true << "9.999.999" << "21";
+    QTest::newRow("advances lire 10.000.000") << apr11 << 2 << true << "10.000.000" << "22";
+    QTest::newRow("advances lire 193.626.999") << apr11 << 2 << true << "193.626.999" << "22";
+    QTest::newRow("advances lire 193.627.000") << apr11 << 2 << true << "193.627.000" << "23";
+    QTest::newRow("advances before 2010 has two brackets") << QDate(2009, 10, 1) << 2 << false << "200.000" << "42";
+    QTest::newRow("no credit line from 1 January 2010") << QDate(2010, 1, 1) << 1 << false << "2.000" << "12";
+    QTest::newRow("no credit line on 31 December 2009") << QDate(2009, 12, 31) << 1 << false << "2.000" << "41";
+    QTest::newRow("before 2010 lire") << QDate(2009, 2, 1) << 1 << true << "10.000.000" << "12";
+    QTest::newRow("empty amount, two brackets: the first") << apr11 << 0 << false << "" << "21";
+    QTest::newRow("empty amount, advances: the third") << apr11 << 2 << false << "" << "23";
+    QTest::newRow("empty amount, advances in lire") << QDate(2011, 9, 30) << 2 << true << "" << "33";
+}
+
+void TstSceltaSoglia::bracket()
+{
+    QFETCH(QDate, dal);
+    QFETCH(int, categoria);
+    QFETCH(bool, lira);
+    QFETCH(QString, acc);
+    QFETCH(QString, soglia);
+    ContoCorrenteDati d = griglia();
+    d.dal = dal;
+    d.indiceCategoria = categoria;
+    d.lira = lira;
+    d.euro = !lira;
+    d.Acc = acc;
+    double valoreSoglia = 0;
+    SceltaSoglia::applica(d, valoreSoglia);
+    QCOMPARE(d.soglia, soglia);
+}
+
+void TstSceltaSoglia::noCategoryKeepsTheLookupsThreshold()
+{
+    ContoCorrenteDati d = griglia();
+    d.dal = QDate(2011, 1, 1);
+    d.indiceCategoria = -1;
+    d.VrnTXT = "18,234";
+    double valoreSoglia = 17.8;
+    SceltaSoglia::applica(d, valoreSoglia);
+    QCOMPARE(d.soglia, QStringLiteral("17,8"));
+    QCOMPARE(d.Diff, QStringLiteral("0,434000000000001"));
+}
+
+void TstSceltaSoglia::thresholdBoxNotANumber()
+{
+    ContoCorrenteDati d = griglia();
+    d.dal = QDate(2011, 1, 1);
+    d.indiceCategoria = 2;
+    d.Acc = "200.000";
+    d.TU[2][0] = "NN";
+    double valoreSoglia = 6.5;
+    SceltaSoglia::applica(d, valoreSoglia);
+    QCOMPARE(d.soglia, QStringLiteral("6,5"));
+}
+
+void TstSceltaSoglia::excess_data()
+{
+    QTest::addColumn<QString>("tasso");
+    QTest::addColumn<QString>("supero");
+    QTest::newRow("above") << "18,234" << "0,434000000000001";
+    QTest::newRow("equal") << "17,800" << "";
+    QTest::newRow("below") << "12,000" << "";
+    QTest::newRow("not a number") << "" << "";
+}
+
+void TstSceltaSoglia::excess()
+{
+    QFETCH(QString, tasso);
+    QFETCH(QString, supero);
+    ContoCorrenteDati d = griglia();
+    d.dal = QDate(2011, 1, 1);
+    d.indiceCategoria = 0;
+    d.TU[0][0] = "17,8";
+    d.VrnTXT = tasso;
+    d.Diff.clear();
+    double valoreSoglia = 0;
+    SceltaSoglia::applica(d, valoreSoglia);
+    QCOMPARE(d.soglia, QStringLiteral("17,8"));
+    QCOMPARE(d.Diff, supero);
+}
+
+QTEST_GUILESS_MAIN(TstSceltaSoglia)
+#include "tst_sceltasoglia.moc"
