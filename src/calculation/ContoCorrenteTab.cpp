@@ -1,20 +1,265 @@
 #include "ContoCorrenteTab.h"
 
+#include "CalcoloVrn.h"
+#include "CasellaTesto.h"
+#include "Connettore.h"
 #include "ContextHelp.h"
+#include "ImmissioneConto.h"
+#include "PosizioneCommissione.h"
+#include "common/Dialogs.h"
+#include "common/ItalianNumber.h"
 #include "common/Step.h"
+#include "rates/RateTable.h"
 #include "shell/MainModule.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFormLayout>
-#include <QLineEdit>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Zero = QStringLiteral("0");
+
+QString formatoImporti()
+{
+    return MainModule::instance().FormatoImporti;
+}
+
+QFrame *lineaOrizzontale(const QString &nome, QWidget *parent)
+{
+    auto *f = new QFrame(parent);
+    f->setObjectName(nome);
+    f->setFrameShape(QFrame::HLine);
+    f->setFrameShadow(QFrame::Plain);
+    f->setLineWidth(1);
+    return f;
+}
+
+// The picture of the commission button: two arrows, one each way.
+QIcon iconaScambio(const QColor &colore)
+{
+    QPixmap pm(20, 20);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(colore, 1.6));
+    p.drawLine(3, 7, 17, 7);
+    p.drawLine(17, 7, 13, 3);
+    p.drawLine(17, 7, 13, 11);
+    p.drawLine(3, 13, 17, 13);
+    p.drawLine(3, 13, 7, 9);
+    p.drawLine(3, 13, 7, 17);
+    return QIcon(pm);
+}
+
+void forteFocus(QWidget *w)
+{
+    w->setFocusPolicy(Qt::StrongFocus);
+}
+
+// The help sentences of the tab's controls, by name.
+struct Aiuto
+{
+    const char *nome;
+    const char *frase;
+};
+
+const Aiuto aiuti[] = {
+    {"dal", "Immettere data inizio periodo"},
+    {"al", "Immettere data fine periodo"},
+    {"Command2", "inserisce nei campi data il periodo riferito al primo trimestre dell'anno indicato nel menù a tendina sottostante"},
+    {"Command3", "inserisce nei campi data il periodo riferito al secondo trimestre dell'anno indicato nel menù a tendina sottostante"},
+    {"Command4", "inserisce nei campi data il periodo riferito al terzo trimestre dell'anno indicato nel menù a tendina sottostante"},
+    {"Command5", "inserisce nei campi data il periodo riferito al quarto trimestre dell'anno indicato nel menù a tendina sottostante"},
+    {"Command7", "inserisce nei campi data il periodo riferito al primo semestre dell'anno indicato nel menù a tendina sottostante"},
+    {"Command10", "inserisce nei campi data il periodo riferito al secondo semestre dell'anno indicato nel menù a tendina sottostante"},
+    {"Command6", "inserisce nei campi data il periodo riferito all'intero anno indicato nel menù a tendina sottostante"},
+    {"NumeriD", "inserire i Numeri Dare maturati nel periodo indicato nelle date 'dal ...al'. "},
+    {"Command8", "calcola i giorni del periodo di calcolo e l'indebitamento medio che equivale al risultato della divisone dei Numeri Dare per il nr. giorni."},
+    {"Giorni", "Nr.giorni del periodo di calcolo."},
+    {"IndMedio", "Indebitamento medio che equivale al risultato della divisone dei Numeri Dare per il nr. giorni."},
+    {"intDare", "inserire gli interessi passivi del periodo"},
+    {"ComMS", "inserire le commissioni di massimo scoperto del periodo, se le CMS devono essere calcolate come interessi"},
+    {"cmscop", "muove le commissioni di massimo scoperto del periodo, dalla riga interessi alla riga spese"},
+    {"extrafido", "inserire altri oneri passivi del periodo assimilabili agli interessi. "},
+    {"totInt", "totale interessi passivi del periodo"},
+    {"ComMS2", "inserire le commissioni di massimo scoperto del periodo, se le CMS devono essere calcolate come spese"},
+    {"speseN", "inserire le spese del periodo che contribuiscono al costo del finanziamento. "},
+    {"ASpese", "inserire altri oneri del periodo che contribuiscono al costo del finanziamento."},
+    {"tspe", "totale spese del periodo che contribuiscono al costo del finanziamento. "},
+    {"SpeInt", "totale interessi e spese del periodo. "},
+    {"ga", "nr giorni anno x 100 "},
+    {"totint2", "totale interessi del periodo. "},
+    {"indMed2", "totale numeri debitori del periodo. "},
+    {"TotalSpese", "totale spese del periodo. "},
+    {"cento", "moltiplicatore fisso. "},
+    {"fido", "valore dell'accordato. "},
+    {"VrnTXT", "risultato operazione. "},
+    {"soglia", "tasso soglia del trimestre relativo alla classe d'importo e della categoria di conto selezionato. "},
+    {"Diff", "differenza tra il tasso soglia ed il calcolo. "},
+    {"Acc", "inserire il valore dell'accordato. "},
+    {"SSFrame1", "opzione per la scelta del parametro per la determinazione dell'accordato. "},
+    {"Option1a", "sceglie il fido come accordato. "},
+    {"Option2", "sceglie l'indebitamento medio come accordato. "},
+    {"SSFrame2", "Seleziona il tipo di calcolo da effettuare al fine di definire il tasso soglia per eseguire il confronto. "
+                 "La vecchia norma prevedeva un tasso ssoglia pari al tasso medio aumentato del 50%, mantre la nuova norma "
+                 "prevede un aumento del 25% + 4% con uno scarto massimo di 8 punti tra il tasso medio e quello soglia."},
+    {"Option3", "calcola i tassi soglia aumentando del 50% i tassi medi rilevati dalla Banca D'Italia. "},
+    {"Option4", "calcola i tassi soglia aumentando del 25% i tassi medi ed aggiungendo 4 punti, con tetto massimo di 8 punti tra tassi medi e tassi soglia. "},
+    {"SSFrame3", "seleziona la valuta di calcolo. "},
+    {"Lira", "esegue i calcoli con la valuta 'Lira'. "},
+    {"euro", "esegue i calcoli con la valuta 'Euro'. "},
+    {"OK", "esegui calcolo VRN utilizzando la formula della Banca D'Italia che separa gli interessi dalle spese, rapportandole all'accordato. "},
+    {"Command9", "esegui calcolo VRN utilizzando la formula globale che accorpa tutte le spese e gli interessi in un unico valore. "},
+    {"IntSc", "VRN soli interessi. "},
+    {"ECCSC", "VRN solo altri interessi. "},
+    {"CMSc", "VRN sole CMS. "},
+    {"SpeseSc", "VRN sole spese. "},
+    {"OneriSc", "VRN solo altri oneri. "},
+    {"VRN2", "totale VRN. "},
+    {"TInt", "totale VRN voci interessi. "},
+    {"TSpes", "totale VRN voci spese. "},
+    {"TS1", "Tasso medio primo trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al primo scaglione"},
+    {"TU1", "Tasso usura primo trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al primo scaglione"},
+    {"TS1b", "Tasso medio primo trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al secondo scaglione"},
+    {"TU1b", "Tasso usura primo trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al secondo scaglione"},
+    {"TS1c", "Tasso medio primo trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al terzo scaglione"},
+    {"TU1c", "Tasso usura primo trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al terzo scaglione"},
+    {"TS2", "Tasso medio secondo trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al primo scaglione"},
+    {"TU2", "Tasso usura secondo trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al primo scaglione"},
+    {"TS2b", "Tasso medio secondo trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al secondo scaglione"},
+    {"TU2b", "Tasso usura secondo trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al secondo scaglione"},
+    {"TS2c", "Tasso medio secondo trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al terzo scaglione"},
+    {"TU2c", "Tasso usura secondo trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al terzo scaglione"},
+    {"TS3", "Tasso medio terzo trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al primo scaglione"},
+    {"TU3", "Tasso usura terzo trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al primo scaglione"},
+    {"TS3b", "Tasso medio terzo trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al secondo scaglione"},
+    {"TU3b", "Tasso usura terzo trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al secondo scaglione"},
+    {"TS3c", "Tasso medio terzo trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al terzo scaglione"},
+    {"TU3c", "Tasso usura terzo trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al terzo scaglione"},
+    {"TS4", "Tasso medio quarto trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al primo scaglione"},
+    {"TU4", "Tasso usura Quarto trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al primo scaglione"},
+    {"TS4b", "Tasso medio quarto trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al secondo scaglione"},
+    {"TU4b", "Tasso usura quarto trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al secondo scaglione"},
+    {"TS4c", "Tasso medio quarto trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al terzo scaglione"},
+    {"TU4c", "Tasso usura quarto trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al terzo scaglione"},
+};
+
+// The seven period buttons: name, caption, tooltip.
+struct PulsantePeriodo
+{
+    const char *nome;
+    const char *testo;
+    const char *suggerimento;
+};
+
+const PulsantePeriodo pulsantiPeriodo[] = {
+    {"Command2", "I° Trim.", "Seleziona trimestre"},  {"Command3", "II° Trim.", "Seleziona trimestre"},
+    {"Command4", "III° Trim.", "Seleziona trimestre"}, {"Command5", "IV° Trim.", "Seleziona trimestre"},
+    {"Command7", "I° Sem.", "Seleziona anno"},         {"Command10", "II° Sem.", "Seleziona anno"},
+    {"Command6", "anno", "Seleziona anno"},
+};
+
+} // namespace
 
 ContoCorrenteTab::ContoCorrenteTab(ContextHelp *help, QWidget *parent) : QWidget(parent), help_(help)
 {
-    auto *form = new QFormLayout(this);
+    setObjectName(QStringLiteral("ContoCorrenteTab"));
+    costruisci();
+    collega();
+    registraAiuto();
+    ordinaTabulazione();
+    applicaDisegno(ContoCorrenteDati::Disegno::BancaItalia);
+}
 
-    auto makeDate = [this](const char *name) {
-        auto *d = new QDateEdit(this);
+// ---------------------------------------------------------------------------
+// Building the tab
+
+CasellaTesto *ContoCorrenteTab::nuovaCasella(const QString &nome, const QString &testo, int larghezza, QWidget *parent)
+{
+    auto *c = new CasellaTesto(nome, testo, parent);
+    c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    c->setFixedWidth(larghezza);
+    caselle_.insert(nome, c);
+    return c;
+}
+
+QLabel *ContoCorrenteTab::etichetta(const QString &testo, QWidget *parent, const QString &nome)
+{
+    auto *l = new QLabel(testo, parent);
+    if (!nome.isEmpty())
+        l->setObjectName(nome);
+    return l;
+}
+
+void ContoCorrenteTab::costruisci()
+{
+    auto *griglia = new QGridLayout(this);
+    griglia->setContentsMargins(6, 6, 6, 6);
+    griglia->setHorizontalSpacing(8);
+    griglia->setVerticalSpacing(6);
+
+    // period, category and options across the top
+    auto *alto = new QHBoxLayout;
+    alto->setSpacing(8);
+    alto->addWidget(creaPeriodo());
+    alto->addWidget(creaOpzioni());
+    alto->addStretch(1);
+    griglia->addLayout(alto, 0, 0, 1, 2);
+
+    // the statement figures, the formula and its buttons
+    griglia->addWidget(creaEstratto(), 1, 0);
+    auto *sinistra = new QVBoxLayout;
+    sinistra->setSpacing(6);
+    sinistra->addWidget(creaFormula());
+    sinistra->addWidget(creaEsegui());
+    sinistra->addStretch(1);
+    griglia->addLayout(sinistra, 2, 0);
+
+    // the decomposition, the currency and the report buttons; the grid
+    auto *destra = new QHBoxLayout;
+    destra->setSpacing(8);
+    destra->addWidget(creaScomposizione(), 1);
+    auto *valuta = new QVBoxLayout;
+    valuta->setSpacing(6);
+    valuta->addWidget(findChild<QGroupBox *>(QStringLiteral("SSFrame3")));
+    valuta->addStretch(1);
+    valuta->addLayout(creaPulsantiReport());
+    destra->addLayout(valuta);
+    griglia->addLayout(destra, 1, 1);
+    griglia->addWidget(creaGriglia(), 2, 1);
+
+    griglia->setRowStretch(3, 1);
+    griglia->setColumnStretch(0, 1);
+    griglia->setColumnStretch(1, 1);
+
+    // compact frames
+    for (QGroupBox *g : findChildren<QGroupBox *>()) {
+        if (QLayout *l = g->layout())
+            l->setContentsMargins(8, 4, 8, 6);
+    }
+}
+
+QWidget *ContoCorrenteTab::creaPeriodo()
+{
+    auto *g = new QGroupBox(QStringLiteral("Periodo di calcolo"), this);
+    auto *l = new QGridLayout(g);
+    l->setHorizontalSpacing(6);
+    l->setVerticalSpacing(6);
+
+    auto makeDate = [g](const char *name) {
+        auto *d = new QDateEdit(g);
         d->setObjectName(QLatin1String(name));
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -22,27 +267,622 @@ ContoCorrenteTab::ContoCorrenteTab(ContextHelp *help, QWidget *parent) : QWidget
     };
     dal = makeDate("dal");
     al = makeDate("al");
-    form->addRow(tr("Dal"), dal);
-    form->addRow(tr("Al"), al);
+    l->addWidget(etichetta(QStringLiteral("Dal"), g), 0, 0);
+    l->addWidget(dal, 0, 1);
+    l->addWidget(etichetta(QStringLiteral("Al"), g), 1, 0);
+    l->addWidget(al, 1, 1);
 
-    Combo1 = new QComboBox(this);
+    auto *pulsanti = new QGridLayout;
+    pulsanti->setHorizontalSpacing(4);
+    pulsanti->setVerticalSpacing(6);
+    int i = 0;
+    for (const PulsantePeriodo &p : pulsantiPeriodo) {
+        auto *b = new QPushButton(QString::fromUtf8(p.testo), g);
+        b->setObjectName(QLatin1String(p.nome));
+        b->setToolTip(QLatin1String(p.suggerimento));
+        b->setMinimumWidth(0);
+        b->setMaximumWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("III° Trim.")) + 18);
+        forteFocus(b);
+        pulsanti->addWidget(b, i / 4, i % 4);
+        const int quale = i;
+        connect(b, &QPushButton::clicked, this, [this, quale] { periodo(quale); });
+        ++i;
+    }
+    Combo1 = new QComboBox(g);
     Combo1->setObjectName(QStringLiteral("Combo1"));
-    form->addRow(QString(), Combo1);
-    connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
-
-    ga = new QLineEdit(QStringLiteral("36500"), this);
-    ga->setObjectName(QStringLiteral("ga"));
-    ga->setReadOnly(true);
-    form->addRow(QString(), ga);
-
-    Combo2 = new QComboBox(this);
-    Combo2->setObjectName(QStringLiteral("Combo2"));
-    form->addRow(QString(), Combo2);
+    Combo1->setMinimumContentsLength(5);
+    pulsanti->addWidget(Combo1, 1, 3);
+    l->addLayout(pulsanti, 0, 2, 2, 1);
+    return g;
 }
 
-void ContoCorrenteTab::Combo1_Click()
+QWidget *ContoCorrenteTab::creaOpzioni()
 {
-    Step::run([this] {
-        ga->setText(MainModule::Bisestile(Combo1->currentText()) ? QStringLiteral("36600") : QStringLiteral("36500"));
+    auto *contenitore = new QWidget(this);
+    auto *l = new QHBoxLayout(contenitore);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(8);
+
+    auto opzioni = [this, contenitore](const char *nome, const QString &titolo, QRadioButton *&a, const char *nomeA,
+                                        const QString &testoA, QRadioButton *&b, const char *nomeB,
+                                        const QString &testoB) {
+        auto *g = new QGroupBox(titolo, contenitore);
+        g->setObjectName(QLatin1String(nome));
+        auto *v = new QVBoxLayout(g);
+        v->setSpacing(4);
+        a = new QRadioButton(testoA, g);
+        a->setObjectName(QLatin1String(nomeA));
+        b = new QRadioButton(testoB, g);
+        b->setObjectName(QLatin1String(nomeB));
+        forteFocus(a);
+        forteFocus(b);
+        v->addWidget(a);
+        v->addWidget(b);
+        return g;
+    };
+
+    // Category and credit amount.
+    auto *conto = new QWidget(contenitore);
+    auto *c = new QGridLayout(conto);
+    c->setContentsMargins(0, 8, 0, 0);
+    c->setHorizontalSpacing(6);
+    c->setVerticalSpacing(8);
+    Combo2 = new QComboBox(conto);
+    Combo2->setObjectName(QStringLiteral("Combo2"));
+    c->addWidget(Combo2, 0, 0, 1, 2);
+    c->addWidget(etichetta(QStringLiteral("accordato"), conto), 1, 0);
+    c->addWidget(nuovaCasella(QStringLiteral("Acc"), Zero,
+                              fontMetrics().horizontalAdvance(QStringLiteral("000.000.000,00")) + 14, conto),
+                 1, 1);
+    c->setRowStretch(2, 1);
+    l->addWidget(conto);
+
+    l->addWidget(opzioni("SSFrame1", QStringLiteral("accordato ="), Option1a, "Option1a", QStringLiteral("Fido"),
+                         Option2, "Option2", QStringLiteral("indebitam. medio")));
+    l->addWidget(opzioni("SSFrame2", QStringLiteral("tasso soglia"), Option3, "Option3",
+                         QStringLiteral("vecchia norma"), Option4, "Option4", QStringLiteral("nuova norma")));
+    // the currency sits beside the decomposition
+    opzioni("SSFrame3", QStringLiteral("Valuta"), Lira, "Lira", QStringLiteral("Lire"), euro, "euro",
+            QStringLiteral("Euro"))
+        ->setParent(this);
+
+    Option1a->setChecked(true);
+    Option3->setChecked(true);
+    euro->setChecked(true);
+    return contenitore;
+}
+
+QWidget *ContoCorrenteTab::creaEstratto()
+{
+    auto *g = new QGroupBox(QStringLiteral("Estratto conto del periodo"), this);
+    auto *l = new QGridLayout(g);
+    l->setHorizontalSpacing(6);
+    l->setVerticalSpacing(5);
+    const int numeri = fontMetrics().horizontalAdvance(QStringLiteral("0.000.000.000,00")) + 14;
+    const int importo = fontMetrics().horizontalAdvance(QStringLiteral("000.000.000,00")) + 14;
+
+    auto riga = [&](int r, int col, const QString &testo, const char *nome) {
+        auto *box = nuovaCasella(QLatin1String(nome), Zero, col == 0 ? numeri : importo, g);
+        l->addWidget(etichetta(testo, g), r, col);
+        l->addWidget(box, r, col + 1);
+        return box;
+    };
+
+    riga(0, 0, QStringLiteral("Numeri Dare"), "NumeriD");
+    Command8 = new QPushButton(QStringLiteral("giorni      >>"), g);
+    Command8->setObjectName(QStringLiteral("Command8"));
+    Command8->setMinimumWidth(0);
+    Command8->setMaximumWidth(Command8->fontMetrics().horizontalAdvance(Command8->text()) + 20);
+    forteFocus(Command8);
+    l->addWidget(Command8, 0, 2, 1, 2);
+    l->addWidget(nuovaCasella(QStringLiteral("Giorni"), Zero, fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 14, g),
+                 0, 4, Qt::AlignRight);
+    riga(1, 0, QStringLiteral("Indebitamento medio"), "IndMedio")->setReadOnly(true);
+
+    riga(2, 0, QStringLiteral("Interessi Dare"), "intDare");
+    riga(3, 0, QStringLiteral("C.M.S."), "ComMS");
+    riga(4, 0, QStringLiteral("altri interessi"), "extrafido");
+    riga(5, 0, QStringLiteral("totale interessi"), "totInt");
+
+    riga(2, 3, QStringLiteral("spese"), "speseN");
+    riga(3, 3, QStringLiteral("C.M.S."), "ComMS2");
+    riga(4, 3, QStringLiteral("altri oneri"), "ASpese");
+    riga(5, 3, QStringLiteral("totale spese"), "tspe");
+
+    cmscop = new QToolButton(g);
+    cmscop->setObjectName(QStringLiteral("cmscop"));
+    cmscop->setIcon(iconaScambio(palette().color(QPalette::ButtonText)));
+    cmscop->setAutoRaise(false);
+    forteFocus(cmscop);
+    l->addWidget(cmscop, 3, 2);
+
+    auto *totale = new QHBoxLayout;
+    totale->addStretch(1);
+    totale->addWidget(etichetta(QStringLiteral("totale spese + interessi"), g));
+    totale->addWidget(nuovaCasella(QStringLiteral("SpeInt"), Zero, importo, g));
+    l->addLayout(totale, 6, 0, 1, 5);
+
+    for (const char *nome : {"NumeriD", "intDare", "ComMS", "extrafido", "ComMS2", "speseN", "ASpese", "Acc"})
+        caselle_.value(QLatin1String(nome))->setFiltro(CasellaTesto::Filtro::Importo);
+    caselle_.value(QStringLiteral("Giorni"))->setFiltro(CasellaTesto::Filtro::Invio);
+    l->setColumnStretch(1, 1);
+    l->setColumnStretch(4, 1);
+    return g;
+}
+
+QWidget *ContoCorrenteTab::creaFormula()
+{
+    auto *g = new QGroupBox(QStringLiteral("Formula"), this);
+    auto *v = new QVBoxLayout(g);
+    v->setSpacing(4);
+    const int importo = fontMetrics().horizontalAdvance(QStringLiteral("0.000.000,00")) + 12;
+    const int numeri = fontMetrics().horizontalAdvance(QStringLiteral("0.000.000.000,00")) + 14;
+    const int tasso = fontMetrics().horizontalAdvance(QStringLiteral("0000,000")) + 14;
+    auto centrato = [](QLabel *l) {
+        l->setAlignment(Qt::AlignHCenter);
+        return l;
+    };
+
+    // ga × totale interessi over numeri debitori
+    termineInteressi = new QWidget(g);
+    auto *ti = new QGridLayout(termineInteressi);
+    ti->setContentsMargins(0, 0, 0, 0);
+    ti->setHorizontalSpacing(4);
+    ti->setVerticalSpacing(2);
+    ti->addWidget(centrato(etichetta(QStringLiteral("totale interessi"), termineInteressi)), 0, 2);
+    auto *gaBox = nuovaCasella(QStringLiteral("ga"), QStringLiteral("36500"),
+                               fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12, termineInteressi);
+    gaBox->setReadOnly(true);
+    ga = gaBox;
+    ti->addWidget(gaBox, 1, 0);
+    ti->addWidget(etichetta(QStringLiteral("x"), termineInteressi), 1, 1);
+    auto *totint2 = nuovaCasella(QStringLiteral("totint2"), Zero, importo, termineInteressi);
+    totint2->setReadOnly(true);
+    ti->addWidget(totint2, 1, 2);
+    ti->addWidget(lineaOrizzontale(QStringLiteral("lineaInteressi"), termineInteressi), 2, 0, 1, 3);
+    auto *indMed2 = nuovaCasella(QStringLiteral("indMed2"), Zero, numeri, termineInteressi);
+    indMed2->setReadOnly(true);
+    ti->addWidget(indMed2, 3, 0, 1, 3, Qt::AlignHCenter);
+    ti->addWidget(centrato(etichetta(QStringLiteral("numeri debitori"), termineInteressi)), 4, 0, 1, 3);
+
+    Label16 = etichetta(QStringLiteral("+"), g, QStringLiteral("Label16"));
+
+    // totale spese × 100 over accordato
+    termineSpese = new QWidget(g);
+    auto *ts = new QGridLayout(termineSpese);
+    ts->setContentsMargins(0, 0, 0, 0);
+    ts->setHorizontalSpacing(4);
+    ts->setVerticalSpacing(2);
+    Label38 = centrato(etichetta(QStringLiteral("totale spese"), termineSpese, QStringLiteral("Label38")));
+    ts->addWidget(Label38, 0, 0);
+    auto *totalSpese = nuovaCasella(QStringLiteral("TotalSpese"), Zero, importo, termineSpese);
+    totalSpese->setReadOnly(true);
+    ts->addWidget(totalSpese, 1, 0);
+    Label17 = etichetta(QStringLiteral("x"), termineSpese, QStringLiteral("Label17"));
+    ts->addWidget(Label17, 1, 1);
+    auto *cento = nuovaCasella(QStringLiteral("cento"), QStringLiteral("100"),
+                               fontMetrics().horizontalAdvance(QStringLiteral("000")) + 12, termineSpese);
+    cento->setReadOnly(true);
+    ts->addWidget(cento, 1, 2);
+    Line3 = lineaOrizzontale(QStringLiteral("Line3"), termineSpese);
+    ts->addWidget(Line3, 2, 0, 1, 3);
+    auto *fido = nuovaCasella(QStringLiteral("fido"), Zero, importo, termineSpese);
+    fido->setFiltro(CasellaTesto::Filtro::Importo);
+    ts->addWidget(fido, 3, 0, 1, 3, Qt::AlignHCenter);
+    Label21 = centrato(etichetta(QStringLiteral("accordato"), termineSpese, QStringLiteral("Label21")));
+    ts->addWidget(Label21, 4, 0, 1, 3);
+
+    Label22 = etichetta(QStringLiteral("="), g, QStringLiteral("Label22"));
+    Label23 = etichetta(QStringLiteral("V.R.N."), g, QStringLiteral("Label23"));
+    QFont grassetto = Label23->font();
+    grassetto.setBold(true);
+    Label23->setFont(grassetto);
+    spaziatore = new QWidget(g);
+    spaziatore->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+    Line28 = lineaOrizzontale(QStringLiteral("Line28"), g);
+    Line28->setMinimumWidth(20);
+    auto *vrn = nuovaCasella(QStringLiteral("VrnTXT"), QString(), tasso, g);
+    vrn->setFont(grassetto);
+
+    auto *riga = new QHBoxLayout;
+    riga->setSpacing(6);
+    riga->addWidget(termineInteressi);
+    riga->addWidget(Label16);
+    riga->addWidget(termineSpese);
+    riga->addWidget(spaziatore, 1);
+    riga->addWidget(Label22);
+    riga->addWidget(Label23);
+    riga->addWidget(Line28, 1);
+    riga->addWidget(vrn);
+    disegno = riga;
+    v->addLayout(riga);
+
+    // the rate against the threshold
+    auto *confronto = new QHBoxLayout;
+    confronto->setSpacing(6);
+    confronto->addStretch(1);
+    confronto->addWidget(etichetta(QStringLiteral("T. soglia"), g));
+    confronto->addWidget(nuovaCasella(QStringLiteral("soglia"), Zero, tasso + 50, g));
+    confronto->addSpacing(8);
+    confronto->addWidget(etichetta(QStringLiteral("Supero"), g));
+    confronto->addWidget(nuovaCasella(QStringLiteral("Diff"), Zero, tasso + 50, g));
+    v->addLayout(confronto);
+    return g;
+}
+
+QWidget *ContoCorrenteTab::creaScomposizione()
+{
+    auto *g = new QGroupBox(QStringLiteral("Scomposizione V.R.N."), this);
+    auto *l = new QGridLayout(g);
+    l->setHorizontalSpacing(6);
+    l->setVerticalSpacing(4);
+    const int tasso = fontMetrics().horizontalAdvance(QStringLiteral("000,000")) + 12;
+
+    const struct
+    {
+        const char *nome;
+        const char *testo;
+    } componenti[] = {{"IntSc", "Interessi"}, {"ECCSC", "altri interessi"}, {"CMSc", "C.M.S."},
+                      {"SpeseSc", "Spese"},   {"OneriSc", "Altri Oneri"},  {"VRN2", "VRN Totale"}};
+    int r = 0;
+    for (const auto &c : componenti) {
+        l->addWidget(etichetta(QLatin1String(c.testo), g), r, 0);
+        l->addWidget(nuovaCasella(QLatin1String(c.nome), Zero, tasso, g), r, 1);
+        ++r;
+    }
+    auto *tInt = nuovaCasella(QStringLiteral("TInt"), Zero, tasso + 36, g);
+    auto *tSpes = nuovaCasella(QStringLiteral("TSpes"), Zero, tasso + 36, g);
+    l->addWidget(etichetta(QStringLiteral("totale interessi"), g), 0, 3);
+    l->addWidget(tInt, 1, 3);
+    l->addWidget(etichetta(QStringLiteral("totale spese"), g), 3, 3);
+    l->addWidget(tSpes, 4, 3);
+
+    auto box = [this](const char *nome) -> QWidget * { return caselle_.value(QLatin1String(nome)); };
+    l->addWidget(new Connettore(QStringLiteral("lineaInteressi2"), {box("IntSc"), box("ECCSC")}, tInt, g), 0, 2, 5, 1);
+    l->addWidget(new Connettore(QStringLiteral("lineaSpese"), {box("SpeseSc"), box("OneriSc")}, tSpes, g), 0, 2, 5, 1);
+    Line22 = new Connettore(QStringLiteral("Line22"), {box("CMSc")}, tInt, g);
+    Line27 = new Connettore(QStringLiteral("Line27"), {box("CMSc")}, tSpes, g);
+    l->addWidget(Line22, 0, 2, 5, 1);
+    l->addWidget(Line27, 0, 2, 5, 1);
+    Line27->hide();
+    l->setColumnMinimumWidth(2, 28);
+    l->setColumnStretch(4, 1);
+    l->setRowStretch(6, 1);
+    return g;
+}
+
+QWidget *ContoCorrenteTab::creaEsegui()
+{
+    auto *g = new QGroupBox(QStringLiteral("Esegui calcolo"), this);
+    g->setObjectName(QStringLiteral("Frame2"));
+    auto *f = new QHBoxLayout(g);
+    f->setSpacing(8);
+    OK = new QPushButton(QStringLiteral("Formula Banca d'Italia"), g);
+    OK->setObjectName(QStringLiteral("OK"));
+    Command9 = new QPushButton(QStringLiteral("Formula globale"), g);
+    Command9->setObjectName(QStringLiteral("Command9"));
+    for (QPushButton *b : {OK, Command9}) {
+        forteFocus(b);
+        b->setMinimumHeight(30);
+        f->addWidget(b, 1);
+    }
+    return g;
+}
+
+QLayout *ContoCorrenteTab::creaPulsantiReport()
+{
+    auto *report = new QHBoxLayout;
+    report->setSpacing(6);
+    Via = new QToolButton(this);
+    Via->setObjectName(QStringLiteral("Via"));
+    Via->setToolTip(QStringLiteral("crea report"));
+    Via->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    SSCommand2 = new QToolButton(this);
+    SSCommand2->setObjectName(QStringLiteral("SSCommand2"));
+    SSCommand2->setToolTip(QStringLiteral("crea report tabellare"));
+    SSCommand2->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    for (QToolButton *b : {Via, SSCommand2}) {
+        forteFocus(b);
+        b->setIconSize(QSize(24, 24));
+        report->addWidget(b);
+    }
+    return report;
+}
+
+QWidget *ContoCorrenteTab::creaGriglia()
+{
+    auto *g = new QGroupBox(QStringLiteral("Confronto tassi soglia"), this);
+    auto *l = new QGridLayout(g);
+    l->setHorizontalSpacing(4);
+    l->setVerticalSpacing(3);
+    const int tasso = fontMetrics().horizontalAdvance(QStringLiteral("00,000")) + 10;
+
+    const char *colonne[] = {"I° Trim.", "II° Trim.", "III° Trim.", "IV° Trim.", "media"};
+    for (int c = 0; c < 5; ++c) {
+        auto *t = etichetta(QString::fromUtf8(colonne[c]), g);
+        t->setAlignment(Qt::AlignCenter);
+        l->addWidget(t, 0, c + 1);
+    }
+    const char *scaglioni[] = {"-Tassi primo scaglione", "-Tassi secondo scaglione", "-Tassi terzo scaglione"};
+    const char *medie[2][2] = {{"TSM", "TUM"}, {"TSM2", "TUM2"}};
+    int r = 0;
+    for (int fascia = 0; fascia < 3; ++fascia) {
+        auto *titolo = etichetta(QLatin1String(scaglioni[fascia]), g);
+        QFont f = titolo->font();
+        f.setBold(true);
+        titolo->setFont(f);
+        if (fascia == 0)
+            l->addWidget(titolo, 0, 0);
+        else
+            l->addWidget(titolo, ++r, 0, 1, 6);
+        for (int soglia = 0; soglia < 2; ++soglia) {
+            ++r;
+            l->addWidget(etichetta(soglia ? QStringLiteral("Tassi soglia del periodo")
+                                          : QStringLiteral("Tassi medi del periodo"), g),
+                         r, 0);
+            for (int q = 0; q < 4; ++q)
+                l->addWidget(nuovaCasella(ContoCorrenteDati::nomeGriglia(soglia, fascia, q), Zero, tasso, g), r, q + 1);
+            if (fascia < 2)
+                l->addWidget(nuovaCasella(QLatin1String(medie[fascia][soglia]), Zero, tasso, g), r, 5);
+        }
+    }
+    l->setColumnStretch(0, 1);
+    l->setRowStretch(r + 1, 1);
+    return g;
+}
+
+void ContoCorrenteTab::registraAiuto()
+{
+    if (!help_)
+        return;
+    for (const Aiuto &a : aiuti) {
+        if (auto *w = findChild<QWidget *>(QLatin1String(a.nome)))
+            help_->add(w, QString::fromUtf8(a.frase));
+    }
+}
+
+void ContoCorrenteTab::ordinaTabulazione()
+{
+    const char *ordine[] = {"dal",    "al",      "Command2",  "Command3", "Command4", "Command5", "Command7",
+                            "Command10", "Command6", "Combo1", "NumeriD",  "Command8", "Giorni",   "intDare",
+                            "ComMS",  "extrafido", "totInt",  "speseN",   "ComMS2",   "ASpese",   "tspe",
+                            "SpeInt", "cmscop",  "fido",      "Combo2",   "Option1a", "Acc",      "Option3",
+                            "Lira",   "OK",      "Command9",  "Via",      "SSCommand2"};
+    QWidget *prima = nullptr;
+    for (const char *nome : ordine) {
+        auto *w = findChild<QWidget *>(QLatin1String(nome));
+        if (!w)
+            continue;
+        if (prima)
+            setTabOrder(prima, w);
+        prima = w;
+    }
+    // boxes that only show results take the focus by click, not by Tab
+    for (const char *nome : {"IndMedio", "ga", "totint2", "indMed2", "TotalSpese", "cento"})
+        caselle_.value(QLatin1String(nome))->setFocusPolicy(Qt::ClickFocus);
+}
+
+// ---------------------------------------------------------------------------
+// The tab's data
+
+QLineEdit *ContoCorrenteTab::casella(const QString &nome) const
+{
+    return caselle_.value(nome);
+}
+
+ContoCorrenteDati ContoCorrenteTab::dati() const
+{
+    ContoCorrenteDati d;
+    d.perOgniCasella([this](const QString &nome, QString &testo) {
+        if (const CasellaTesto *c = caselle_.value(nome))
+            testo = c->text();
     });
+    d.dal = dal->date();
+    d.al = al->date();
+    d.categoria = Combo2->currentText();
+    d.indiceCategoria = Combo2->currentIndex();
+    d.nuovaNorma = Option4->isChecked();
+    d.lira = Lira->isChecked();
+    d.euro = euro->isChecked();
+    d.indebitamentoMedio = Option2->isChecked();
+    d.disegno = disegno_;
+    d.Line22 = !Line22->isHidden();
+    d.Line27 = !Line27->isHidden();
+    return d;
+}
+
+void ContoCorrenteTab::mostra(const ContoCorrenteDati &dati)
+{
+    ContoCorrenteDati d = dati;
+    d.perOgniCasella([this](const QString &nome, QString &testo) {
+        CasellaTesto *c = caselle_.value(nome);
+        if (c && c->text() != testo)
+            c->setText(testo);
+    });
+    if (d.dal != dal->date())
+        dal->setDate(d.dal);
+    if (d.al != al->date())
+        al->setDate(d.al);
+    if (d.disegno != disegno_)
+        applicaDisegno(d.disegno);
+    Line22->setVisible(d.Line22);
+    Line27->setVisible(d.Line27);
+}
+
+template <typename F>
+void ContoCorrenteTab::aggiorna(F &&calcolo)
+{
+    ContoCorrenteDati d = dati();
+    calcolo(d);
+    mostra(d);
+}
+
+// The drawing after the Bank of Italy formula: the charges term shown, "="
+// and "V.R.N." just before the rate. After the global formula: the charges
+// term hidden, "=" and "T.A.E.G." right after the interest term, and a line
+// leading on to the rate.
+void ContoCorrenteTab::applicaDisegno(ContoCorrenteDati::Disegno stato)
+{
+    const bool bancaItalia = stato == ContoCorrenteDati::Disegno::BancaItalia;
+    const QList<QWidget *> termineSpeseVisibile = {Label21, Label38, casella(QStringLiteral("TotalSpese")), Label17,
+                                                   Label16, Line3, casella(QStringLiteral("cento")),
+                                                   casella(QStringLiteral("fido"))};
+    for (QWidget *w : termineSpeseVisibile)
+        w->setVisible(bancaItalia);
+    termineSpese->setVisible(bancaItalia);
+    spaziatore->setVisible(bancaItalia);
+
+    disegno->removeWidget(Label22);
+    disegno->removeWidget(Label23);
+    const int dove = bancaItalia ? disegno->indexOf(spaziatore) + 1 : disegno->indexOf(termineInteressi) + 1;
+    disegno->insertWidget(dove, Label23);
+    disegno->insertWidget(dove, Label22);
+    Label23->setText(bancaItalia ? QStringLiteral("V.R.N.") : QStringLiteral("T.A.E.G."));
+    Line28->setVisible(!bancaItalia);
+    disegno_ = stato;
+}
+
+// ---------------------------------------------------------------------------
+// Handlers
+
+void ContoCorrenteTab::collega()
+{
+    connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { annoScelto(); });
+    connect(Combo2, &QComboBox::currentIndexChanged, this, [this] { categoriaScelta(); });
+    connect(Command8, &QPushButton::clicked, this, [this] { giorniPeriodo(); });
+    connect(OK, &QPushButton::clicked, this, [this] { formulaBancaItalia(); });
+    connect(Command9, &QPushButton::clicked, this, [this] { formulaGlobale(); });
+    connect(cmscop, &QToolButton::clicked, this, [this] { spostaCommissione(); });
+    connect(Option2, &QRadioButton::clicked, this, [this] { indebitamentoScelto(); });
+    connect(euro, &QRadioButton::clicked, this,
+            [] { MainModule::instance().FormatoImporti = QStringLiteral("###,###,##0.00"); });
+    connect(Lira, &QRadioButton::clicked, this,
+            [] { MainModule::instance().FormatoImporti = QStringLiteral("#,###,###,##0"); });
+
+    for (const char *nome : {"intDare", "extrafido", "speseN", "ASpese", "totInt", "tspe", "SpeInt"}) {
+        CasellaTesto *c = caselle_.value(QLatin1String(nome));
+        connect(c, &CasellaTesto::lasciata, this, [this, c] { importoLasciato(c); });
+    }
+    connect(caselle_.value(QStringLiteral("NumeriD")), &CasellaTesto::lasciata, this, [this] { numeriLasciati(); });
+    connect(caselle_.value(QStringLiteral("Acc")), &CasellaTesto::lasciata, this, [this] { accordatoLasciato(true); });
+    connect(caselle_.value(QStringLiteral("fido")), &CasellaTesto::lasciata, this, [this] { accordatoLasciato(false); });
+    connect(caselle_.value(QStringLiteral("Giorni")), &CasellaTesto::lasciata, this, [this] { giorniLasciati(); });
+    connect(caselle_.value(QStringLiteral("ComMS")), &CasellaTesto::textChanged, this,
+            [this] { commissioneCambiata(false); });
+    connect(caselle_.value(QStringLiteral("ComMS2")), &CasellaTesto::textChanged, this,
+            [this] { commissioneCambiata(true); });
+    connect(caselle_.value(QStringLiteral("ComMS")), &CasellaTesto::lasciata, this,
+            [this] { commissioneLasciata(false); });
+    connect(caselle_.value(QStringLiteral("ComMS2")), &CasellaTesto::lasciata, this,
+            [this] { commissioneLasciata(true); });
+}
+
+void ContoCorrenteTab::annoScelto()
+{
+    Step::run([this] { ga->setText(ImmissioneConto::baseGiorni(Combo1->currentText())); });
+}
+
+void ContoCorrenteTab::categoriaScelta()
+{
+    // "Conto senza affidamento" takes the average debt as the credit line,
+    // as if the user clicked "indebitam. medio".
+    if (Combo2->currentIndex() == 1)
+        Option2->click();
+}
+
+void ContoCorrenteTab::periodo(int quale)
+{
+    const QString anno = Combo1->currentText();
+    aggiorna([&](ContoCorrenteDati &d) { ImmissioneConto::impostaPeriodo(d, ImmissioneConto::Periodo(quale), anno); });
+}
+
+void ContoCorrenteTab::giorniPeriodo()
+{
+    aggiorna([](ContoCorrenteDati &d) { ImmissioneConto::giorniEIndebitamento(d, formatoImporti()); });
+}
+
+void ContoCorrenteTab::giorniLasciati()
+{
+    aggiorna([](ContoCorrenteDati &d) { ImmissioneConto::uscitaGiorni(d, formatoImporti()); });
+}
+
+void ContoCorrenteTab::importoLasciato(CasellaTesto *box)
+{
+    box->setText(ImmissioneConto::formattaImporto(box->text(), formatoImporti()));
+}
+
+void ContoCorrenteTab::numeriLasciati()
+{
+    CasellaTesto *numeri = caselle_.value(QStringLiteral("NumeriD"));
+    importoLasciato(numeri);
+    caselle_.value(QStringLiteral("indMed2"))->setText(numeri->text());
+}
+
+void ContoCorrenteTab::accordatoLasciato(bool daAcc)
+{
+    CasellaTesto *acc = caselle_.value(QStringLiteral("Acc"));
+    CasellaTesto *fido = caselle_.value(QStringLiteral("fido"));
+    const QString formato = formatoImporti();
+    if (daAcc) {
+        fido->setText(ImmissioneConto::formattaImporto(acc->text(), formato));
+        importoLasciato(acc);
+    } else {
+        importoLasciato(fido);
+        acc->setText(fido->text());
+    }
+}
+
+void ContoCorrenteTab::commissioneCambiata(bool latoSpese)
+{
+    aggiorna([latoSpese](ContoCorrenteDati &d) {
+        if (latoSpese)
+            PosizioneCommissione::latoSpese(d);
+        else
+            PosizioneCommissione::latoInteressi(d);
+    });
+}
+
+void ContoCorrenteTab::commissioneLasciata(bool latoSpese)
+{
+    // formatting the text runs the change handling too
+    importoLasciato(caselle_.value(latoSpese ? QStringLiteral("ComMS2") : QStringLiteral("ComMS")));
+    commissioneCambiata(latoSpese);
+}
+
+void ContoCorrenteTab::spostaCommissione()
+{
+    CasellaTesto *interessi = caselle_.value(QStringLiteral("ComMS"));
+    CasellaTesto *spese = caselle_.value(QStringLiteral("ComMS2"));
+    double importo = 0;
+    Step::run([&] { importo = ItalianNumber::leading(interessi->text()); });
+    if (importo != 0) {
+        spese->setText(interessi->text());
+        interessi->setText(Zero);
+    } else {
+        interessi->setText(spese->text());
+        spese->setText(Zero);
+    }
+    Dialogs::show(this, QStringLiteral("Attenzione, lo spostamento delle CMS comporta la necessità di rieseguire il "
+                                       "calcolo per avere il corretto valore"));
+}
+
+void ContoCorrenteTab::indebitamentoScelto()
+{
+    const QString medio = caselle_.value(QStringLiteral("IndMedio"))->text();
+    caselle_.value(QStringLiteral("fido"))->setText(medio);
+    caselle_.value(QStringLiteral("Acc"))->setText(medio);
+}
+
+void ContoCorrenteTab::formulaBancaItalia()
+{
+    ContoCorrenteDati d = dati();
+    const QString messaggio = CalcoloVrn::formulaBancaItalia(d, RateTable::instance(), formatoImporti());
+    mostra(d);
+    if (!messaggio.isEmpty())
+        Dialogs::show(this, messaggio);
+}
+
+void ContoCorrenteTab::formulaGlobale()
+{
+    aggiorna([](ContoCorrenteDati &d) { CalcoloVrn::formulaGlobale(d, RateTable::instance(), formatoImporti()); });
 }

@@ -1,16 +1,32 @@
 #pragma once
 
+#include "ContoCorrenteDati.h"
+
+#include <QHash>
 #include <QWidget>
 
+class CasellaTesto;
 class ContextHelp;
+class QBoxLayout;
 class QComboBox;
 class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLayout;
 class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
 
 // The first tab of the calculation window, "calcolo V.R.N. ": the figures of
 // a bank statement for a period, the quarterly grid of average and threshold
-// rates, the effective global rate and its components, the threshold and the
-// excess.
+// rates, the effective global rate by either formula with its components,
+// the threshold and the excess.
+//
+// The boxes hold the values as text. Each handler copies the tab into a
+// ContoCorrenteDati, lets the calculation change it and writes it back; a
+// text set in code runs the box's change handling at once, key filtering and
+// leave handling belong to the boxes (CasellaTesto).
 class ContoCorrenteTab : public QWidget
 {
     Q_OBJECT
@@ -23,8 +39,85 @@ public:
     QComboBox *Combo2 = nullptr; // account category
     QLineEdit *ga = nullptr;     // day base
 
+    // The two report buttons of the tab ("crea report", "crea report
+    // tabellare"); what they do belongs to the reports.
+    QToolButton *Via = nullptr;
+    QToolButton *SSCommand2 = nullptr;
+
+    // The box with that name, nullptr when there is none.
+    QLineEdit *casella(const QString &nome) const;
+
+    // The tab as the calculations see it, and back.
+    ContoCorrenteDati dati() const;
+    void mostra(const ContoCorrenteDati &d);
+
 private:
-    void Combo1_Click();
+    void costruisci();
+    QWidget *creaPeriodo();
+    QWidget *creaOpzioni();
+    QWidget *creaEstratto();
+    QWidget *creaFormula();
+    QWidget *creaScomposizione();
+    QWidget *creaGriglia();
+    QWidget *creaEsegui();
+    QLayout *creaPulsantiReport();
+    void collega();
+    void registraAiuto();
+    void ordinaTabulazione();
+
+    CasellaTesto *nuovaCasella(const QString &nome, const QString &testo, int larghezza, QWidget *parent);
+    QLabel *etichetta(const QString &testo, QWidget *parent, const QString &nome = QString());
+
+    void applicaDisegno(ContoCorrenteDati::Disegno disegno);
+
+    // Handlers.
+    void annoScelto();
+    void categoriaScelta();
+    void periodo(int quale);
+    void giorniPeriodo();
+    void giorniLasciati();
+    void importoLasciato(CasellaTesto *box);
+    void numeriLasciati();
+    void accordatoLasciato(bool daAcc);
+    void commissioneCambiata(bool latoSpese);
+    void commissioneLasciata(bool latoSpese);
+    void spostaCommissione();
+    void indebitamentoScelto();
+    void formulaBancaItalia();
+    void formulaGlobale();
+
+    // Runs `calcolo` on the tab's data and writes the result back.
+    template <typename F>
+    void aggiorna(F &&calcolo);
 
     ContextHelp *help_;
+    QHash<QString, CasellaTesto *> caselle_;
+    ContoCorrenteDati::Disegno disegno_ = ContoCorrenteDati::Disegno::BancaItalia;
+
+    QRadioButton *Option1a = nullptr;
+    QRadioButton *Option2 = nullptr;
+    QRadioButton *Option3 = nullptr;
+    QRadioButton *Option4 = nullptr;
+    QRadioButton *Lira = nullptr;
+    QRadioButton *euro = nullptr;
+    QPushButton *OK = nullptr;
+    QPushButton *Command9 = nullptr;
+    QPushButton *Command8 = nullptr;
+    QToolButton *cmscop = nullptr;
+
+    // The formula drawing.
+    QBoxLayout *disegno = nullptr;
+    QWidget *termineInteressi = nullptr;
+    QWidget *termineSpese = nullptr;
+    QWidget *spaziatore = nullptr;
+    QLabel *Label16 = nullptr;
+    QLabel *Label17 = nullptr;
+    QLabel *Label21 = nullptr;
+    QLabel *Label22 = nullptr;
+    QLabel *Label23 = nullptr;
+    QLabel *Label38 = nullptr;
+    QWidget *Line3 = nullptr;
+    QWidget *Line28 = nullptr;
+    QWidget *Line22 = nullptr;
+    QWidget *Line27 = nullptr;
 };

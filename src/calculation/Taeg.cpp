@@ -55,6 +55,8 @@ Taeg::Taeg(QWidget *parent) : QWidget(parent)
     SSTab1->addTab(report, QStringLiteral("Report"));
     SSTab1->addTab(mutuo, QStringLiteral("Mutuo"));
     SSTab1->addTab(new QWidget(SSTab1), QStringLiteral("web"));
+
+    contextHelp->add(SSCommand1, QStringLiteral("chiude questa maschera. "));
 }
 
 void Taeg::load()

@@ -1,0 +1,581 @@
+#include "calculation/ContoCorrenteTab.h"
+#include "calculation/Taeg.h"
+#include "rates/RateTable.h"
+#include "shell/MainModule.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QtTest>
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+const QString Euro = QStringLiteral("###,###,##0.00");
+const QString Lire = QStringLiteral("#,###,###,##0");
+} // namespace
+
+// The current-account tab driven through its controls, in a loaded window
+// whose rate files the test writes: the first two quarters of a year with
+// no leap day (`anno_`).
+class TstContoCorrenteTab : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void amountKeyFilter();
+    void daysKeyFilter();
+    void leaveFormatsAndMirrors();
+    void creditLineMirrors();
+    void secondQuarterDaysAndAverageDebt();
+    void leavingDaysRecomputes();
+    void yearSetsDayBase();
+    void categoryTakesAverageDebt();
+    void currencyChangesOnlyTheFormat();
+    void bankCreditLineMessage();
+    void leaveRunsBeforeTheClick();
+    void bankExamples();
+    void globalFormulaAndDrawing();
+    void gridAndMeansForHalfYear();
+    void newRuleThresholds();
+    void thresholdBracketBound();
+    void commissionTyping();
+    void commissionZeroLeftUnderEuro();
+    void commissionMove_data();
+    void commissionMove();
+    void helpSentences();
+
+private:
+    template <typename T = QWidget>
+    T *w(const char *name) const
+    {
+        T *found = taeg_->findChild<T *>(QLatin1String(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    QLineEdit *box(const char *name) const { return w<QLineEdit>(name); }
+    QString text(const char *name) const { return box(name)->text(); }
+
+    // Types into a box from scratch, then moves on with Tab (the leave).
+    void type(const char *name, const QString &keys, bool leave = true);
+    void leave(QWidget *from);
+    void click(const char *name);
+    void chooseYear(int year);
+    void hover(QWidget *control);
+    void writeRates(const QList<RecTassi> &records);
+    static RecTassi period(int quarter, int year, float medio1, float medio2);
+
+    QTemporaryDir dir_;
+    std::unique_ptr<ScriptedDialogs> dialogs_;
+    std::unique_ptr<Taeg> taeg_;
+    int anno_ = 0;
+};
+
+RecTassi TstContoCorrenteTab::period(int quarter, int year, float medio1, float medio2)
+{
+    RecTassi r;
+    r.setPeriodo(QString::number(quarter) + QString::number(year));
+    r.Medio1 = medio1;
+    r.Medio2 = medio2;
+    r.Medio7 = medio1 + 1;
+    r.Medio8 = medio2 + 1;
+    return r;
+}
+
+void TstContoCorrenteTab::writeRates(const QList<RecTassi> &records)
+{
+    QFile rates(dir_.filePath(QStringLiteral("NtassiU.dat")));
+    QVERIFY(rates.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    qint16 k = 0;
+    for (RecTassi r : records) {
+        r.NumRec = ++k;
+        rates.write(r.toBytes());
+    }
+    QFile count(dir_.filePath(QStringLiteral("NRectassiU.dat")));
+    QVERIFY(count.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    const char bytes[2] = {char(k & 0xff), char(k >> 8)};
+    count.write(bytes, 2);
+}
+
+void TstContoCorrenteTab::init()
+{
+    QVERIFY(dir_.isValid());
+    MainModule::instance().reset();
+    MainModule::instance().PercorsoDati = dir_.path() + QLatin1Char('/');
+    MainModule::instance().PercorsoReport = MainModule::instance().PercorsoDati;
+    MainModule::instance().FormatoImporti = Euro;
+    RateTable::instance().reset();
+
+    // a year of the year list without a leap day
+    anno_ = QDate::currentDate().year() - 10;
+    while (QDate::isLeapYear(anno_))
+        --anno_;
+    writeRates({period(1, anno_, 12.5f, 11.0f), period(2, anno_, 11.87f, 10.0f)});
+
+    dialogs_ = std::make_unique<ScriptedDialogs>();
+    taeg_ = std::make_unique<Taeg>();
+    taeg_->resize(1000, 720);
+    taeg_->load();
+    QApplication::setActiveWindow(taeg_.get());
+    QVERIFY(QTest::qWaitForWindowActive(taeg_.get()));
+}
+
+void TstContoCorrenteTab::cleanup()
+{
+    taeg_.reset();
+    dialogs_.reset();
+    RateTable::instance().reset();
+    MainModule::instance().reset();
+}
+
+void TstContoCorrenteTab::leave(QWidget *from)
+{
+    QVERIFY(from->hasFocus());
+    QTest::keyClick(from, Qt::Key_Tab);
+    QVERIFY(!from->hasFocus());
+}
+
+void TstContoCorrenteTab::type(const char *name, const QString &keys, bool andLeave)
+{
+    QLineEdit *b = box(name);
+    b->setFocus(Qt::OtherFocusReason);
+    QVERIFY(b->hasFocus());
+    b->selectAll();
+    QTest::keyClick(b, Qt::Key_Backspace);
+    QTest::keyClicks(b, keys);
+    if (andLeave)
+        leave(b);
+}
+
+void TstContoCorrenteTab::click(const char *name)
+{
+    QTest::mouseClick(w(name), Qt::LeftButton);
+}
+
+void TstContoCorrenteTab::chooseYear(int year)
+{
+    auto *years = w<QComboBox>("Combo1");
+    const int i = years->findText(QLatin1Char(' ') + QString::number(year));
+    QVERIFY2(i >= 0, "year not in the list");
+    years->setCurrentIndex(i);
+}
+
+void TstContoCorrenteTab::hover(QWidget *control)
+{
+    const QPointF at(2, 2);
+    QMouseEvent move(QEvent::MouseMove, at, control->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(control, &move);
+}
+
+void TstContoCorrenteTab::amountKeyFilter()
+{
+    type("intDare", QStringLiteral("12.5"), false);
+    QLineEdit *b = box("intDare");
+    QCOMPARE(b->text(), QStringLiteral("12,5"));
+    QTest::keyClicks(b, QStringLiteral(",.a- x"));
+    QCOMPARE(b->text(), QStringLiteral("12,5"));
+    QTest::keyClick(b, Qt::Key_Backspace);
+    QTest::keyClick(b, Qt::Key_Backspace);
+    QTest::keyClicks(b, QStringLiteral(".7"));
+    QCOMPARE(b->text(), QStringLiteral("12,7"));
+    // Enter moves on as Tab does, and leaving formats the box
+    QTest::keyClick(b, Qt::Key_Return);
+    QVERIFY(!b->hasFocus());
+    QCOMPARE(b->text(), QStringLiteral("12,70"));
+    QVERIFY(box("ComMS")->hasFocus());
+}
+
+void TstContoCorrenteTab::daysKeyFilter()
+{
+    type("Giorni", QStringLiteral("9a-"), false);
+    QCOMPARE(text("Giorni"), QStringLiteral("9a-"));
+    QTest::keyClick(box("Giorni"), Qt::Key_Enter);
+    QVERIFY(!box("Giorni")->hasFocus());
+    QCOMPARE(text("Giorni"), QStringLiteral("9a-"));
+}
+
+void TstContoCorrenteTab::leaveFormatsAndMirrors()
+{
+    type("NumeriD", QStringLiteral("1234567,8"));
+    QCOMPARE(text("NumeriD"), QStringLiteral("1.234.567,80"));
+    QCOMPARE(text("indMed2"), QStringLiteral("1.234.567,80"));
+    // a text that is not a number stays
+    type("speseN", QStringLiteral(","));
+    QCOMPARE(text("speseN"), QStringLiteral(","));
+    type("speseN", QString());
+    QCOMPARE(text("speseN"), QString());
+}
+
+void TstContoCorrenteTab::creditLineMirrors()
+{
+    type("fido", QStringLiteral("5000"));
+    QCOMPARE(text("fido"), QStringLiteral("5.000,00"));
+    QCOMPARE(text("Acc"), QStringLiteral("5.000,00"));
+    type("Acc", QStringLiteral("7000,5"));
+    QCOMPARE(text("Acc"), QStringLiteral("7.000,50"));
+    QCOMPARE(text("fido"), QStringLiteral("7.000,50"));
+}
+
+void TstContoCorrenteTab::secondQuarterDaysAndAverageDebt()
+{
+    chooseYear(anno_);
+    click("Command3");
+    QCOMPARE(w<QDateEdit>("dal")->date(), QDate(anno_, 4, 1));
+    QCOMPARE(w<QDateEdit>("al")->date(), QDate(anno_, 6, 30));
+    type("NumeriD", QStringLiteral("9100000"));
+    click("Command8");
+    QCOMPARE(text("Giorni"), QStringLiteral("91"));
+    QCOMPARE(text("IndMedio"), QStringLiteral("100.000,00"));
+    QCOMPARE(text("fido"), QStringLiteral("0")); // "Fido" chosen
+
+    click("Command6");
+    QCOMPARE(w<QDateEdit>("dal")->date(), QDate(anno_, 1, 1));
+    QCOMPARE(w<QDateEdit>("al")->date(), QDate(anno_, 12, 31));
+    click("Command8");
+    QCOMPARE(text("Giorni"), QStringLiteral("365"));
+}
+
+void TstContoCorrenteTab::leavingDaysRecomputes()
+{
+    type("NumeriD", QStringLiteral("1000000"));
+    w<QRadioButton>("Option2")->click();
+    type("Giorni", QStringLiteral("50"));
+    QCOMPARE(text("IndMedio"), QStringLiteral("20.000,00"));
+    QCOMPARE(text("fido"), QStringLiteral("20.000,00"));
+    QCOMPARE(text("Acc"), QStringLiteral("20.000,00"));
+    type("Giorni", QStringLiteral("0"));
+    QCOMPARE(text("IndMedio"), QStringLiteral("20.000,00"));
+}
+
+void TstContoCorrenteTab::yearSetsDayBase()
+{
+    int bisestile = anno_ + 1;
+    while (!QDate::isLeapYear(bisestile))
+        ++bisestile;
+    chooseYear(bisestile);
+    QCOMPARE(text("ga"), QStringLiteral("36600"));
+    chooseYear(anno_);
+    QCOMPARE(text("ga"), QStringLiteral("36500"));
+
+    // a leap year's first quarter has 91 days, a leap year 366
+    chooseYear(bisestile);
+    click("Command2");
+    click("Command8");
+    QCOMPARE(text("Giorni"), QStringLiteral("91"));
+    click("Command6");
+    click("Command8");
+    QCOMPARE(text("Giorni"), QStringLiteral("366"));
+
+    // a period picked by hand in another year keeps the day base
+    chooseYear(anno_);
+    w<QDateEdit>("dal")->setDate(QDate(bisestile, 1, 1));
+    QCOMPARE(text("ga"), QStringLiteral("36500"));
+}
+
+void TstContoCorrenteTab::categoryTakesAverageDebt()
+{
+    chooseYear(anno_);
+    click("Command3");
+    type("NumeriD", QStringLiteral("9100000"));
+    click("Command8");
+    QVERIFY(w<QRadioButton>("Option1a")->isChecked());
+    w<QComboBox>("Combo2")->setCurrentIndex(1);
+    QVERIFY(w<QRadioButton>("Option2")->isChecked());
+    QCOMPARE(text("fido"), QStringLiteral("100.000,00"));
+    QCOMPARE(text("Acc"), QStringLiteral("100.000,00"));
+    w<QComboBox>("Combo2")->setCurrentIndex(0);
+    QVERIFY(w<QRadioButton>("Option2")->isChecked());
+}
+
+void TstContoCorrenteTab::currencyChangesOnlyTheFormat()
+{
+    type("speseN", QStringLiteral("1234,6"));
+    QCOMPARE(text("speseN"), QStringLiteral("1.234,60"));
+    click("Lira");
+    QCOMPARE(MainModule::instance().FormatoImporti, Lire);
+    QCOMPARE(text("speseN"), QStringLiteral("1.234,60"));
+    box("speseN")->setFocus(Qt::OtherFocusReason);
+    leave(box("speseN"));
+    QCOMPARE(text("speseN"), QStringLiteral("1.235"));
+    click("euro");
+    QCOMPARE(MainModule::instance().FormatoImporti, Euro);
+}
+
+void TstContoCorrenteTab::bankCreditLineMessage()
+{
+    chooseYear(anno_);
+    click("Command2");
+    click("Command9"); // the global drawing first
+    click("OK");
+    QCOMPARE(dialogs_->messages.size(), 1);
+    QCOMPARE(dialogs_->messages.last().text,
+             QStringLiteral("Attenzione il valore dell'accordato non può essere zero, inserisci un valore valido"));
+    QCOMPARE(dialogs_->messages.last().icon, Dialogs::NoIcon);
+    QCOMPARE(dialogs_->messages.last().buttons, Dialogs::Buttons(Dialogs::Ok));
+    QCOMPARE(dialogs_->messages.last().title, QStringLiteral("VRN"));
+    QCOMPARE(text("TS1"), QStringLiteral("12,5"));
+    QVERIFY(text("soglia").isEmpty());
+    QVERIFY(text("Diff").isEmpty());
+    QCOMPARE(text("TotalSpese"), QStringLiteral("0"));
+    QCOMPARE(w<QLabel>("Label23")->text(), QStringLiteral("V.R.N."));
+    QVERIFY(box("TotalSpese")->isVisible());
+
+    box("fido")->setText(QString());
+    click("OK");
+    QCOMPARE(dialogs_->messages.last().text,
+             QStringLiteral("Attenzione il valore dell'accordato non può essere vuoto, inseridùsci un valore valido"));
+}
+
+// The credit amount typed last is formatted and copied into the credit line
+// when the click takes the focus, before the calculation reads it.
+void TstContoCorrenteTab::leaveRunsBeforeTheClick()
+{
+    type("NumeriD", QStringLiteral("3650000"));
+    type("intDare", QStringLiteral("1000"));
+    type("Acc", QStringLiteral("10000"), false);
+    click("OK");
+    QVERIFY(dialogs_->messages.isEmpty());
+    QCOMPARE(text("fido"), QStringLiteral("10.000,00"));
+    QCOMPARE(text("VrnTXT"), QStringLiteral("10,000"));
+}
+
+void TstContoCorrenteTab::bankExamples()
+{
+    chooseYear(anno_);
+    click("Command3");
+    type("NumeriD", QStringLiteral("3650000"));
+    type("intDare", QStringLiteral("1000"));
+    type("fido", QStringLiteral("10000"));
+    click("OK");
+    QCOMPARE(text("VrnTXT"), QStringLiteral("10,000"));
+    QCOMPARE(text("IntSc"), QStringLiteral("10,000"));
+    QCOMPARE(text("VRN2"), QStringLiteral("10,000"));
+    QCOMPARE(text("totint2"), QStringLiteral("1.000,00"));
+
+    type("speseN", QStringLiteral("100"));
+    click("OK");
+    QCOMPARE(text("VrnTXT"), QStringLiteral("11,000"));
+    QCOMPARE(text("SpeseSc"), QStringLiteral("1,000"));
+
+    // the fees moved to other charges still count
+    type("speseN", QString());
+    type("ASpese", QStringLiteral("100"));
+    click("OK");
+    QCOMPARE(text("VrnTXT"), QStringLiteral("11,000"));
+    QCOMPARE(text("OneriSc"), QStringLiteral("1,000"));
+    QCOMPARE(text("VRN2"), QStringLiteral("11,000"));
+
+    // debit numbers of zero: the interest part stays 0
+    type("NumeriD", QStringLiteral("0"));
+    click("OK");
+    QCOMPARE(text("VrnTXT"), QStringLiteral("1,000"));
+    QCOMPARE(text("IntSc"), QStringLiteral("0,000"));
+    QVERIFY(dialogs_->messages.isEmpty());
+}
+
+void TstContoCorrenteTab::globalFormulaAndDrawing()
+{
+    chooseYear(anno_);
+    click("Command3");
+    type("NumeriD", QStringLiteral("3650000"));
+    type("intDare", QStringLiteral("1000"));
+    type("ComMS", QStringLiteral("200"));
+    type("speseN", QStringLiteral("50"));
+    box("ASpese")->setText(QString());
+    click("Command9");
+    QCOMPARE(text("ASpese"), QStringLiteral("0"));
+    QCOMPARE(text("totInt"), QStringLiteral("1.200,00"));
+    QCOMPARE(text("tspe"), QStringLiteral("50,00"));
+    QCOMPARE(text("totint2"), QStringLiteral("1250"));
+    QCOMPARE(text("SpeInt"), QStringLiteral("1.250,00"));
+    QCOMPARE(text("VrnTXT"), QStringLiteral("12,500"));
+    QCOMPARE(text("CMSc"), QStringLiteral("2,000"));
+    QCOMPARE(text("SpeseSc"), QStringLiteral("0,500"));
+    QCOMPARE(text("TInt"), QStringLiteral("12"));
+    QCOMPARE(text("TSpes"), QStringLiteral("0,5"));
+    QVERIFY(w("Line22")->isVisible());
+    QVERIFY(!w("Line27")->isVisible());
+
+    QCOMPARE(w<QLabel>("Label23")->text(), QStringLiteral("T.A.E.G."));
+    QVERIFY(w("Line28")->isVisible());
+    for (const char *name : {"Label21", "Label38", "TotalSpese", "Label17", "Label16", "Line3", "cento", "fido"})
+        QVERIFY2(!w(name)->isVisible(), name);
+    // the "=" and the label move next to the interest term
+    QCoreApplication::processEvents();
+    QVERIFY(w("Label22")->x() < box("VrnTXT")->x() - 100);
+
+    // the credit line box is hidden: its mirror takes the amount
+    type("Acc", QStringLiteral("10000"));
+    click("OK");
+    QCOMPARE(text("fido"), QStringLiteral("10.000,00"));
+    QCOMPARE(w<QLabel>("Label23")->text(), QStringLiteral("V.R.N."));
+    QVERIFY(!w("Line28")->isVisible());
+    for (const char *name : {"Label21", "Label38", "TotalSpese", "Label17", "Label16", "Line3", "cento", "fido"})
+        QVERIFY2(w(name)->isVisible(), name);
+    QCoreApplication::processEvents(); // the layout places the moved labels
+    QVERIFY(w("Label22")->x() > w("Label16")->x());
+}
+
+void TstContoCorrenteTab::gridAndMeansForHalfYear()
+{
+    chooseYear(anno_);
+    click("Command7");
+    type("fido", QStringLiteral("1000"));
+    for (const char *name : {"TS3c", "TU4c"})
+        box(name)->setText(QStringLiteral("7"));
+    click("OK");
+    QCOMPARE(text("TS1"), QStringLiteral("12,5"));
+    QCOMPARE(text("TU1"), QStringLiteral("18,75"));
+    QCOMPARE(text("TS2"), QStringLiteral("11,87"));
+    QCOMPARE(text("TU2"), QStringLiteral("17,8"));
+    QCOMPARE(text("TS1b"), QStringLiteral("11"));
+    QCOMPARE(text("TU2b"), QStringLiteral("15"));
+    QCOMPARE(text("TS3"), QStringLiteral("0"));
+    QCOMPARE(text("TU4b"), QStringLiteral("0"));
+    QCOMPARE(text("TSM"), QStringLiteral("12,185"));
+    QCOMPARE(text("TUM"), QStringLiteral("18,275"));
+    QCOMPARE(text("TSM2"), QStringLiteral("10,500"));
+    QCOMPARE(text("TUM2"), QStringLiteral("15,750"));
+    QCOMPARE(text("TS1c"), QStringLiteral("NN"));
+    QCOMPARE(text("TU2c"), QStringLiteral("NN"));
+    // quarters without a record keep their third bracket
+    QCOMPARE(text("TS3c"), QStringLiteral("7"));
+    QCOMPARE(text("TU4c"), QStringLiteral("7"));
+    // the first quarter, bracket 1: the rate 0 is not above 18,75
+    QCOMPARE(text("soglia"), QStringLiteral("18,75"));
+    QVERIFY(text("Diff").isEmpty());
+}
+
+void TstContoCorrenteTab::newRuleThresholds()
+{
+    chooseYear(anno_);
+    click("Command2");
+    click("Option4");
+    click("Command9");
+    QCOMPARE(text("TU1"), QStringLiteral("19,63"));
+    QCOMPARE(text("TU2"), QStringLiteral("18,84")); // 11,87 × 1,25 + 4 = 18,8375
+    click("Option3");
+    QCOMPARE(text("TU1"), QStringLiteral("19,63")); // nothing changes until a rate button
+    click("Command9");
+    QCOMPARE(text("TU1"), QStringLiteral("18,75"));
+}
+
+void TstContoCorrenteTab::thresholdBracketBound()
+{
+    chooseYear(anno_);
+    click("Command3");
+    type("NumeriD", QStringLiteral("3650000"));
+    type("intDare", QStringLiteral("2000"));
+    type("Acc", QStringLiteral("4999,99"));
+    click("OK");
+    QCOMPARE(text("VrnTXT"), QStringLiteral("20,000"));
+    QCOMPARE(text("soglia"), QStringLiteral("17,8")); // TU2
+    QCOMPARE(text("Diff"), QStringLiteral("2,2"));
+    type("Acc", QStringLiteral("5000"));
+    click("OK");
+    QCOMPARE(text("soglia"), QStringLiteral("15")); // TU2b
+    QCOMPARE(text("Diff"), QStringLiteral("5"));
+}
+
+void TstContoCorrenteTab::commissionTyping()
+{
+    box("IntSc")->setText(QStringLiteral("10,000"));
+    box("CMSc")->setText(QStringLiteral("2,000"));
+    box("SpeseSc")->setText(QStringLiteral("0,500"));
+    type("ComMS2", QStringLiteral("5"), false);
+    QVERIFY(w("Line27")->isVisible());
+    QVERIFY(!w("Line22")->isVisible());
+    QCOMPARE(text("TInt"), QStringLiteral("10"));
+    QCOMPARE(text("TSpes"), QStringLiteral("2,5"));
+    leave(box("ComMS2"));
+    QCOMPARE(text("ComMS2"), QStringLiteral("5,00"));
+    QVERIFY(w("Line27")->isVisible());
+}
+
+void TstContoCorrenteTab::commissionZeroLeftUnderEuro()
+{
+    box("IntSc")->setText(QStringLiteral("10,000"));
+    box("CMSc")->setText(QStringLiteral("2,000"));
+    box("ComMS2")->setText(QStringLiteral("5"));
+    QVERIFY(w("Line27")->isVisible());
+    box("ComMS")->setFocus(Qt::OtherFocusReason);
+    leave(box("ComMS"));
+    QCOMPARE(text("ComMS"), QStringLiteral("0,00"));
+    QVERIFY(w("Line22")->isVisible());
+    QVERIFY(!w("Line27")->isVisible());
+    QCOMPARE(text("TInt"), QStringLiteral("12"));
+}
+
+void TstContoCorrenteTab::commissionMove_data()
+{
+    QTest::addColumn<QString>("interessi");
+    QTest::addColumn<QString>("spese");
+    QTest::addColumn<QString>("dopoInteressi");
+    QTest::addColumn<QString>("dopoSpese");
+    QTest::addColumn<bool>("latoSpese");
+    QTest::newRow("to the charges") << "12,50" << "0" << "0" << "12,50" << true;
+    QTest::newRow("back to the interest") << "0" << "3,00" << "3,00" << "0" << false;
+    QTest::newRow("0,50 reads as 0") << "0,50" << "0" << "0" << "0" << false;
+}
+
+void TstContoCorrenteTab::commissionMove()
+{
+    QFETCH(QString, interessi);
+    QFETCH(QString, spese);
+    QFETCH(QString, dopoInteressi);
+    QFETCH(QString, dopoSpese);
+    QFETCH(bool, latoSpese);
+    box("ComMS")->setText(interessi);
+    box("ComMS2")->setText(spese);
+    click("cmscop");
+    QCOMPARE(text("ComMS"), dopoInteressi);
+    QCOMPARE(text("ComMS2"), dopoSpese);
+    QCOMPARE(w("Line27")->isVisible(), latoSpese);
+    QCOMPARE(w("Line22")->isVisible(), !latoSpese);
+    QCOMPARE(dialogs_->messages.size(), 1);
+    QCOMPARE(dialogs_->messages.last().text,
+             QStringLiteral("Attenzione, lo spostamento delle CMS comporta la necessità di rieseguire il calcolo per "
+                            "avere il corretto valore"));
+}
+
+void TstContoCorrenteTab::helpSentences()
+{
+    auto *help = w<QTextEdit>("help");
+    hover(box("NumeriD"));
+    QCOMPARE(help->toPlainText(),
+             QStringLiteral("inserire i Numeri Dare maturati nel periodo indicato nelle date 'dal ...al'. "));
+    // a label has no sentence: the last one stays
+    hover(taeg_->findChild<ContoCorrenteTab *>()->findChildren<QLabel *>().first());
+    QCOMPARE(help->toPlainText(),
+             QStringLiteral("inserire i Numeri Dare maturati nel periodo indicato nelle date 'dal ...al'. "));
+    hover(box("TU4"));
+    QVERIFY(help->toPlainText().startsWith(QStringLiteral("Tasso usura Quarto trimestre")));
+    hover(box("TU4b"));
+    QVERIFY(help->toPlainText().startsWith(QStringLiteral("Tasso usura quarto trimestre")));
+    hover(w("SSFrame2"));
+    QVERIFY(help->toPlainText().contains(QStringLiteral("tasso ssoglia pari al tasso medio aumentato del 50%, mantre")));
+    hover(w("Option3"));
+    QCOMPARE(help->toPlainText(),
+             QStringLiteral("calcola i tassi soglia aumentando del 50% i tassi medi rilevati dalla Banca D'Italia. "));
+    hover(w("SSCommand1"));
+    QCOMPARE(help->toPlainText(), QStringLiteral("chiude questa maschera. "));
+    hover(w("cmscop"));
+    QCOMPARE(help->toPlainText(),
+             QStringLiteral("muove le commissioni di massimo scoperto del periodo, dalla riga interessi alla riga spese"));
+    hover(w("dal"));
+    QCOMPARE(help->toPlainText(), QStringLiteral("Immettere data inizio periodo"));
+}
+
+QTEST_MAIN(TstContoCorrenteTab)
+#include "tst_contocorrentetab.moc"
