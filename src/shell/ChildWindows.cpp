@@ -5,6 +5,7 @@
 
 #include <QMdiArea>
 #include <QPointer>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -98,6 +99,9 @@ ChildFrame *ChildWindows::adopt(QWidget *form, Qt::WindowFlags flags)
         const QSize hint = form->sizeHint().isValid() ? form->sizeHint() : QSize(0, 0);
         f->resize(inner + (f->sizeHint() - hint));
     }
+    // A window of fixed size keeps it in every arrangement.
+    if (form->minimumSize() == form->maximumSize())
+        f->setFixedSize(f->size());
     return f;
 }
 
@@ -176,8 +180,21 @@ bool ChildWindows::place(QWidget *form, const std::function<QPoint(QSize, QSize)
 
 void ChildWindows::cascade()
 {
-    if (theArea)
-        theArea->cascadeSubWindows();
+    // Each window keeps its size; each one down and right of the one before
+    // by the height of a caption bar.
+    if (!theArea)
+        return;
+    const int step = theArea->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, theArea);
+    int offset = 0;
+    for (QMdiSubWindow *f : openFrames()) {
+        if (f->isMaximized())
+            f->showNormal();
+        f->move(offset, offset);
+        f->raise();
+        offset += step;
+    }
+    if (QMdiSubWindow *active = theArea->activeSubWindow(); active && !active->isMinimized())
+        active->raise();
 }
 
 void ChildWindows::tileHorizontally()

@@ -45,7 +45,7 @@ public:
     static bool place(QWidget *form, const std::function<QPoint(QSize main, QSize own)> &where);
 
     // The arrangements of the "Finestra" menu, on every child window.
-    static void cascade();
+    static void cascade();          // one below and right of the other, in the order they were opened
     static void tileHorizontally(); // one above the other, each as wide as the area
     static void tileVertically();   // side by side, each as high as the area
     static void arrangeIcons();     // minimised windows in rows along the bottom

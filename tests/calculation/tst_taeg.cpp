@@ -237,6 +237,19 @@ void TstTaeg::activationRecentres()
     QCOMPARE(frameOf(t)->pos(), QPoint(7, 9));
     main_->area->setActiveSubWindow(frameOf(t));
     QCOMPARE(frameOf(t)->pos(), centred);
+
+    // Switching to another program and back is no activation of the window.
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(main_.get());
+    QVERIFY(QTest::qWaitForWindowActive(main_.get()));
+    frameOf(t)->move(11, 13);
+    QApplication::setActiveWindow(&other);
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QApplication::setActiveWindow(main_.get());
+    QVERIFY(QTest::qWaitForWindowActive(main_.get()));
+    QCOMPARE(main_->area->activeSubWindow(), frameOf(t));
+    QCOMPARE(frameOf(t)->pos(), QPoint(11, 13));
 }
 
 void TstTaeg::exitButtonClosesWithoutQuestion()

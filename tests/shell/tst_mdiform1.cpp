@@ -385,10 +385,17 @@ void TstMDIForm1::minimisedOrMaximisedWindowIsNotMoved()
 void TstMDIForm1::cascadeTakesInTheLogo()
 {
     start();
+    Taeg *t = Forms::taeg().get();
+    const QSize own = frameOf(t)->size();
     const QPoint before = frameOf(main_->logo)->pos();
     main_->Sovra->trigger();
     QVERIFY(frameOf(main_->logo)->pos() != before);
     QCOMPARE(frameOf(main_->logo)->pos(), QPoint(0, 0));
+    const QPoint next = frameOf(t)->pos();
+    QVERIFY(next.x() > 0);
+    QCOMPARE(next.y(), next.x());
+    QCOMPARE(frameOf(t)->size(), own);
+    QCOMPARE(main_->area->subWindowList(QMdiArea::StackingOrder).last(), frameOf(t));
 }
 
 void TstMDIForm1::tiles_data()
@@ -407,6 +414,7 @@ void TstMDIForm1::tiles()
     const QRect logo = frameOf(main_->logo)->geometry();
     const QRect calc = frameOf(t)->geometry();
     QVERIFY(!logo.intersects(calc));
+    QCOMPARE(main_->logo->size(), QSize(px(5340), px(6900))); // the logo keeps its size
     if (horizontally) {
         QCOMPARE(logo.top(), 0);               // created first, on top
         QVERIFY(calc.top() >= logo.bottom());
