@@ -45,8 +45,10 @@ void MenuObjects::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     PageDrawing::verticalDivider(p, px(2670), 8, height() - 8);
-    const int left = px(2670) + 20;
-    const int w = 100;
+    const int left = px(2670) + 12;
+    const int w = 84;
+    const int textLeft = left + w + 14;
+    const int textWidth = width() - textLeft - 4;
     PageDrawing::header(p, QRect(left, 16, w, 18), QStringLiteral("Menu 1"));
     PageDrawing::header(p, QRect(left, height() - 34, w, 18), QStringLiteral("Menu 2"));
     p.setPen(QColor(0x80, 0x80, 0x80));
@@ -55,17 +57,17 @@ void MenuObjects::paintEvent(QPaintEvent *)
     const QStringList items = {QStringLiteral("SottoMenu 1"), QStringLiteral("SottoMenu 2"),
                                QStringLiteral("SottoMenu n")};
     for (int i = 0; i < items.size(); ++i) {
-        const int y = 44 + i * 50;
+        const int y = 44 + i * 58;
         p.fillRect(QRect(left + w / 2 - 10, y, 20, 20), Qt::white);
         p.setPen(Qt::black);
         p.drawRect(QRect(left + w / 2 - 10, y, 19, 19));
         p.drawText(QRect(left, y + 22, w, 14), Qt::AlignCenter, items.at(i));
     }
-    PageDrawing::pointer(p, QPoint(left + w + 4, 28), QStringLiteral("Nome del Menu"),
-                         QPoint(left + w - 10, 25));
-    PageDrawing::pointer(p, QPoint(left + w + 4, 110), QStringLiteral("SottoMenu corrente"),
-                         QPoint(left + w / 2 + 10, 104));
-    PageDrawing::pointer(p, QPoint(left + w - 40, height() - 46),
+    PageDrawing::pointer(p, QRect(textLeft, 10, textWidth, 30), QStringLiteral("Nome del Menu"),
+                         QPoint(left + w - 4, 25));
+    PageDrawing::pointer(p, QRect(textLeft, 98, textWidth, 30), QStringLiteral("SottoMenu corrente"),
+                         QPoint(left + w / 2 + 11, 112));
+    PageDrawing::pointer(p, QRect(textLeft, 156, textWidth, 30),
                          QStringLiteral("Numero massimo di SottoMenu"),
-                         QPoint(left + w / 2 + 10, 154));
+                         QPoint(left + w / 2 + 11, 170));
 }

@@ -45,17 +45,19 @@ void Menues::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     PageDrawing::verticalDivider(p, px(2400), 8, height() - 8);
-    const int left = px(2400) + 30;
-    const int w = 120;
+    const int left = px(2400) + 14;
+    const int w = 96;
+    const int textLeft = left + w + 14;
+    const int textWidth = width() - textLeft - 4;
     PageDrawing::header(p, QRect(left, 24, w, 18), QStringLiteral("Menu 1"));
     PageDrawing::header(p, QRect(left, 42, w, 18), QStringLiteral("Menu 2"));
     PageDrawing::header(p, QRect(left, height() - 60, w, 18), QStringLiteral("Menu n"));
     p.setPen(QColor(0x80, 0x80, 0x80));
     p.drawLine(left, 60, left, height() - 60);
     p.drawLine(left + w, 60, left + w, height() - 60);
-    PageDrawing::pointer(p, QPoint(left + 40, 90), QStringLiteral("Menu corrente"),
-                         QPoint(left + w / 2, 51));
-    PageDrawing::pointer(p, QPoint(left - 10, height() - 20),
+    PageDrawing::pointer(p, QRect(textLeft, 36, textWidth, 30), QStringLiteral("Menu corrente"),
+                         QPoint(left + w - 4, 51));
+    PageDrawing::pointer(p, QRect(textLeft, height() - 66, textWidth, 30),
                          QStringLiteral("Numero massimo di Menu"),
-                         QPoint(left + w / 2, height() - 42));
+                         QPoint(left + w - 4, height() - 51));
 }

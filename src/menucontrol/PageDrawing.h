@@ -34,12 +34,13 @@ inline void header(QPainter &p, const QRect &r, const QString &caption)
     p.drawText(r, Qt::AlignCenter, caption);
 }
 
-// A caption with a pointer line to the point it explains.
-inline void pointer(QPainter &p, const QPoint &textAt, const QString &text, const QPoint &to)
+// A caption, wrapped within its rectangle, with a pointer line from its
+// left side to the point it explains.
+inline void pointer(QPainter &p, const QRect &textRect, const QString &text, const QPoint &to)
 {
     p.setPen(Qt::black);
-    p.drawText(textAt, text);
-    p.drawLine(QPoint(textAt.x() - 3, textAt.y() - 4), to);
+    p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text);
+    p.drawLine(QPoint(textRect.left() - 2, textRect.center().y()), to);
 }
 
 } // namespace PageDrawing

@@ -5,11 +5,17 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+
 PropertyPage::PropertyPage(const QString &caption, QWidget *parent)
     : QWidget(parent), m_caption(caption)
 {
     setWindowTitle(caption);
     setFixedSize(px(5925), px(3495));
+    // The pages were laid out for an 8-point font.
+    QFont f = font();
+    f.setPointSize(8);
+    setFont(f);
 }
 
 void PropertyPage::setSelectedControls(const QList<Lumbrato *> &controls)
@@ -56,6 +62,8 @@ QLabel *PropertyPage::addLabel(const char *name, const QString &caption, int lef
     auto *l = new QLabel(caption, this);
     l->setObjectName(QLatin1String(name));
     l->setGeometry(px(left), px(top), px(width), px(height));
+    // Never cut a caption short.
+    l->resize(std::max(l->width(), l->sizeHint().width()), l->height());
     return l;
 }
 

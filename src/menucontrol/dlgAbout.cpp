@@ -79,7 +79,8 @@ dlgAbout::dlgAbout(QWidget *parent) : QDialog(parent)
     QFont link = bold;
     link.setUnderline(true);
     m_mail = label(this, "lblEmail", mailAddress(), QRect(96, 112, 200, 18));
-    m_web = label(this, "lblSito", webAddress(), QRect(96, 132, 200, 18));
+    m_web = label(this, "lblSito", QUrl(webAddress()).host() + QUrl(webAddress()).path(),
+                  QRect(96, 132, 200, 18));
     for (QLabel *l : {m_mail, m_web}) {
         l->setFont(link);
         l->setStyleSheet(QStringLiteral("color: #0000ff"));
