@@ -190,7 +190,7 @@ CasellaTesto *ContoCorrenteTab::nuovaCasella(const QString &nome, const QString 
 {
     auto *c = new CasellaTesto(nome, testo, parent);
     c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    c->setFixedWidth(larghezza);
+    c->setFixedSize(larghezza, c->fontMetrics().height() + 6);
     caselle_.insert(nome, c);
     return c;
 }
@@ -206,9 +206,9 @@ QLabel *ContoCorrenteTab::etichetta(const QString &testo, QWidget *parent, const
 void ContoCorrenteTab::costruisci()
 {
     auto *griglia = new QGridLayout(this);
-    griglia->setContentsMargins(6, 6, 6, 6);
+    griglia->setContentsMargins(6, 4, 6, 4);
     griglia->setHorizontalSpacing(8);
-    griglia->setVerticalSpacing(6);
+    griglia->setVerticalSpacing(4);
 
     // period, category and options across the top
     auto *alto = new QHBoxLayout;
@@ -247,7 +247,7 @@ void ContoCorrenteTab::costruisci()
     // compact frames
     for (QGroupBox *g : findChildren<QGroupBox *>()) {
         if (QLayout *l = g->layout())
-            l->setContentsMargins(8, 4, 8, 6);
+            l->setContentsMargins(8, 2, 8, 4);
     }
 }
 
@@ -256,7 +256,7 @@ QWidget *ContoCorrenteTab::creaPeriodo()
     auto *g = new QGroupBox(QStringLiteral("Periodo di calcolo"), this);
     auto *l = new QGridLayout(g);
     l->setHorizontalSpacing(6);
-    l->setVerticalSpacing(6);
+    l->setVerticalSpacing(4);
 
     auto makeDate = [g](const char *name) {
         auto *d = new QDateEdit(g);
@@ -274,7 +274,7 @@ QWidget *ContoCorrenteTab::creaPeriodo()
 
     auto *pulsanti = new QGridLayout;
     pulsanti->setHorizontalSpacing(4);
-    pulsanti->setVerticalSpacing(6);
+    pulsanti->setVerticalSpacing(4);
     int i = 0;
     for (const PulsantePeriodo &p : pulsantiPeriodo) {
         auto *b = new QPushButton(QString::fromUtf8(p.testo), g);
@@ -357,7 +357,7 @@ QWidget *ContoCorrenteTab::creaEstratto()
     auto *g = new QGroupBox(QStringLiteral("Estratto conto del periodo"), this);
     auto *l = new QGridLayout(g);
     l->setHorizontalSpacing(6);
-    l->setVerticalSpacing(5);
+    l->setVerticalSpacing(3);
     const int numeri = fontMetrics().horizontalAdvance(QStringLiteral("0.000.000.000,00")) + 14;
     const int importo = fontMetrics().horizontalAdvance(QStringLiteral("000.000.000,00")) + 14;
 
@@ -397,6 +397,7 @@ QWidget *ContoCorrenteTab::creaEstratto()
     l->addWidget(cmscop, 3, 2);
 
     auto *totale = new QHBoxLayout;
+    totale->setSpacing(6);
     totale->addStretch(1);
     totale->addWidget(etichetta(QStringLiteral("totale spese + interessi"), g));
     totale->addWidget(nuovaCasella(QStringLiteral("SpeInt"), Zero, importo, g));
@@ -418,6 +419,8 @@ QWidget *ContoCorrenteTab::creaFormula()
     const int importo = fontMetrics().horizontalAdvance(QStringLiteral("0.000.000,00")) + 12;
     const int numeri = fontMetrics().horizontalAdvance(QStringLiteral("0.000.000.000,00")) + 14;
     const int tasso = fontMetrics().horizontalAdvance(QStringLiteral("0000,000")) + 14;
+    // plain decimal text: up to 15 significant digits
+    const int testoLungo = fontMetrics().horizontalAdvance(QStringLiteral("-0,000000000000001")) + 14;
     auto centrato = [](QLabel *l) {
         l->setAlignment(Qt::AlignHCenter);
         return l;
@@ -466,7 +469,7 @@ QWidget *ContoCorrenteTab::creaFormula()
     ts->addWidget(cento, 1, 2);
     Line3 = lineaOrizzontale(QStringLiteral("Line3"), termineSpese);
     ts->addWidget(Line3, 2, 0, 1, 3);
-    auto *fido = nuovaCasella(QStringLiteral("fido"), Zero, importo, termineSpese);
+    auto *fido = nuovaCasella(QStringLiteral("fido"), Zero, numeri, termineSpese);
     fido->setFiltro(CasellaTesto::Filtro::Importo);
     ts->addWidget(fido, 3, 0, 1, 3, Qt::AlignHCenter);
     Label21 = centrato(etichetta(QStringLiteral("accordato"), termineSpese, QStringLiteral("Label21")));
@@ -481,7 +484,7 @@ QWidget *ContoCorrenteTab::creaFormula()
     spaziatore->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     Line28 = lineaOrizzontale(QStringLiteral("Line28"), g);
     Line28->setMinimumWidth(20);
-    auto *vrn = nuovaCasella(QStringLiteral("VrnTXT"), QString(), tasso, g);
+    auto *vrn = nuovaCasella(QStringLiteral("VrnTXT"), QString(), tasso + 10, g);
     vrn->setFont(grassetto);
 
     auto *riga = new QHBoxLayout;
@@ -502,10 +505,10 @@ QWidget *ContoCorrenteTab::creaFormula()
     confronto->setSpacing(6);
     confronto->addStretch(1);
     confronto->addWidget(etichetta(QStringLiteral("T. soglia"), g));
-    confronto->addWidget(nuovaCasella(QStringLiteral("soglia"), Zero, tasso + 50, g));
+    confronto->addWidget(nuovaCasella(QStringLiteral("soglia"), Zero, testoLungo, g));
     confronto->addSpacing(8);
     confronto->addWidget(etichetta(QStringLiteral("Supero"), g));
-    confronto->addWidget(nuovaCasella(QStringLiteral("Diff"), Zero, tasso + 50, g));
+    confronto->addWidget(nuovaCasella(QStringLiteral("Diff"), Zero, testoLungo, g));
     v->addLayout(confronto);
     return g;
 }
@@ -530,8 +533,9 @@ QWidget *ContoCorrenteTab::creaScomposizione()
         l->addWidget(nuovaCasella(QLatin1String(c.nome), Zero, tasso, g), r, 1);
         ++r;
     }
-    auto *tInt = nuovaCasella(QStringLiteral("TInt"), Zero, tasso + 36, g);
-    auto *tSpes = nuovaCasella(QStringLiteral("TSpes"), Zero, tasso + 36, g);
+    const int testoLungo = fontMetrics().horizontalAdvance(QStringLiteral("0,000000000000001")) + 14;
+    auto *tInt = nuovaCasella(QStringLiteral("TInt"), Zero, testoLungo, g);
+    auto *tSpes = nuovaCasella(QStringLiteral("TSpes"), Zero, testoLungo, g);
     l->addWidget(etichetta(QStringLiteral("totale interessi"), g), 0, 3);
     l->addWidget(tInt, 1, 3);
     l->addWidget(etichetta(QStringLiteral("totale spese"), g), 3, 3);
@@ -594,7 +598,7 @@ QWidget *ContoCorrenteTab::creaGriglia()
     auto *g = new QGroupBox(QStringLiteral("Confronto tassi soglia"), this);
     auto *l = new QGridLayout(g);
     l->setHorizontalSpacing(4);
-    l->setVerticalSpacing(3);
+    l->setVerticalSpacing(2);
     const int tasso = fontMetrics().horizontalAdvance(QStringLiteral("00,000")) + 10;
 
     const char *colonne[] = {"I° Trim.", "II° Trim.", "III° Trim.", "IV° Trim.", "media"};
