@@ -68,8 +68,8 @@ QString CalcoloVrn::formulaBancaItalia(ContoCorrenteDati &d, const RateTable &ta
     d.TotalSpese = Zero;
     GrigliaTassi::azzera(d);
 
-    double valoreSoglia = 0;
-    GrigliaTassi::compila(d, tabella, valoreSoglia);
+    double ValoreSoglia = 0;
+    GrigliaTassi::compila(d, tabella, ValoreSoglia);
 
     const QString accordato = d.fido.trimmed();
     if (accordato == Zero)
@@ -144,7 +144,7 @@ QString CalcoloVrn::formulaBancaItalia(ContoCorrenteDati &d, const RateTable &ta
         Step::run([&] { d.TSpes = testo(n(d.SpeseSc) + n(d.OneriSc)); });
     }
 
-    SceltaSoglia::applica(d, valoreSoglia);
+    SceltaSoglia::applica(d, ValoreSoglia);
     return QString();
 }
 
@@ -161,8 +161,8 @@ void CalcoloVrn::formulaGlobale(ContoCorrenteDati &d, const RateTable &tabella, 
     d.TInt.clear();
     GrigliaTassi::azzera(d);
 
-    double valoreSoglia = 0;
-    GrigliaTassi::compila(d, tabella, valoreSoglia);
+    double ValoreSoglia = 0;
+    GrigliaTassi::compila(d, tabella, ValoreSoglia);
 
     // Totals; the credit line plays no part.
     Importi a;
@@ -224,5 +224,5 @@ void CalcoloVrn::formulaGlobale(ContoCorrenteDati &d, const RateTable &tabella, 
         Step::run([&] { d.TSpes = testo(n(d.OneriSc) + n(d.SpeseSc)); });
     }
 
-    SceltaSoglia::applica(d, valoreSoglia);
+    SceltaSoglia::applica(d, ValoreSoglia);
 }

@@ -47,45 +47,45 @@ void GrigliaTassi::azzera(ContoCorrenteDati &d)
 namespace {
 
 // Column `colonna` (0 to 3) of one bracket from one average rate.
-void riempi(ContoCorrenteDati &d, int fascia, int colonna, float medio, double &valoreSoglia)
+void riempi(ContoCorrenteDati &d, int fascia, int colonna, float medio, double &ValoreSoglia)
 {
     const auto f = std::size_t(fascia);
     const auto c = std::size_t(colonna);
     Step::run([&] { d.TS[f][c] = NumberFormat::plainSingle(medio); });
     Step::run([&] {
         double argomento = medio; // a scratch copy, widened to double
-        valoreSoglia = GrigliaTassi::usura(argomento, d.nuovaNorma);
-        d.TU[f][c] = NumberFormat::plain(valoreSoglia);
+        ValoreSoglia = GrigliaTassi::usura(argomento, d.nuovaNorma);
+        d.TU[f][c] = NumberFormat::plain(ValoreSoglia);
     });
 }
 
-void riempiColonna(ContoCorrenteDati &d, int colonna, const RecTassi &r, double &valoreSoglia)
+void riempiColonna(ContoCorrenteDati &d, int colonna, const RecTassi &r, double &ValoreSoglia)
 {
     const QString categoria = d.categoria.trimmed();
     const auto c = std::size_t(colonna);
     if (categoria == QLatin1String("Conto Corrente")) {
-        riempi(d, 0, colonna, r.Medio1, valoreSoglia);
-        riempi(d, 1, colonna, r.Medio2, valoreSoglia);
+        riempi(d, 0, colonna, r.Medio1, ValoreSoglia);
+        riempi(d, 1, colonna, r.Medio2, ValoreSoglia);
         d.TS[2][c] = QStringLiteral("NN");
         d.TU[2][c] = QStringLiteral("NN");
     }
     if (categoria == QLatin1String("Conto senza affidamento")) {
-        riempi(d, 0, colonna, r.Medio7, valoreSoglia);
-        riempi(d, 1, colonna, r.Medio8, valoreSoglia);
+        riempi(d, 0, colonna, r.Medio7, ValoreSoglia);
+        riempi(d, 1, colonna, r.Medio8, ValoreSoglia);
         d.TS[2][c] = QStringLiteral("NN");
         d.TU[2][c] = QStringLiteral("NN");
     }
     if (categoria == QLatin1String("Conto anticipi")) {
-        riempi(d, 0, colonna, r.Medio3, valoreSoglia);
-        riempi(d, 1, colonna, r.Medio4, valoreSoglia);
-        riempi(d, 2, colonna, r.Medio6, valoreSoglia);
+        riempi(d, 0, colonna, r.Medio3, ValoreSoglia);
+        riempi(d, 1, colonna, r.Medio4, ValoreSoglia);
+        riempi(d, 2, colonna, r.Medio6, ValoreSoglia);
     }
 }
 
 } // namespace
 
 void GrigliaTassi::cerca(ContoCorrenteDati &d, const std::array<QString, 4> &chiavi, const RateTable &tabella,
-                         double &valoreSoglia)
+                         double &ValoreSoglia)
 {
     const int ultimo = std::min<int>(tabella.NumTassi, RateTable::MaxPeriodi);
     for (const QString &chiaveGrezza : chiavi) {
@@ -97,7 +97,7 @@ void GrigliaTassi::cerca(ContoCorrenteDati &d, const std::array<QString, 4> &chi
             // the column is the quarter digit the key starts with
             const int colonna = chiave.left(1).toInt() - 1;
             if (colonna >= 0 && colonna < 4)
-                riempiColonna(d, colonna, r, valoreSoglia);
+                riempiColonna(d, colonna, r, ValoreSoglia);
         }
     }
 }
@@ -136,10 +136,10 @@ void GrigliaTassi::medie(ContoCorrenteDati &d)
     d.TUM2 = NumberFormat::formatSingle(sogliaB, formato);
 }
 
-void GrigliaTassi::compila(ContoCorrenteDati &d, const RateTable &tabella, double &valoreSoglia)
+void GrigliaTassi::compila(ContoCorrenteDati &d, const RateTable &tabella, double &ValoreSoglia)
 {
     std::array<QString, 4> chiavi;
     Step::run([&] { chiavi = chiaviTrimestre(d.dal); });
-    Step::run([&] { cerca(d, chiavi, tabella, valoreSoglia); });
+    Step::run([&] { cerca(d, chiavi, tabella, ValoreSoglia); });
     Step::run([&] { medie(d); });
 }

@@ -33,14 +33,14 @@ public:
 
     // Fills the columns of the quarters found in the table, record by record
     // in ascending order (so the last record with a key wins); each threshold
-    // computed is left in `valoreSoglia`.
+    // computed is left in `ValoreSoglia`.
     static void cerca(ContoCorrenteDati &d, const std::array<QString, 4> &chiavi, const RateTable &tabella,
-                      double &valoreSoglia);
+                      double &ValoreSoglia);
 
     // The yearly means of brackets 1 and 2, in single precision, divided by
     // the number of average boxes that are not "0" (at least 1).
     static void medie(ContoCorrenteDati &d);
 
     // The quarter keys, the lookup and the means, in this order.
-    static void compila(ContoCorrenteDati &d, const RateTable &tabella, double &valoreSoglia);
+    static void compila(ContoCorrenteDati &d, const RateTable &tabella, double &ValoreSoglia);
 };

@@ -8,7 +8,7 @@
 
 #include <QDate>
 
-void SceltaSoglia::applica(ContoCorrenteDati &d, double &valoreSoglia)
+void SceltaSoglia::applica(ContoCorrenteDati &d, double &ValoreSoglia)
 {
     int trimestre = 0;
     Step::run([&] {
@@ -22,7 +22,7 @@ void SceltaSoglia::applica(ContoCorrenteDati &d, double &valoreSoglia)
         Step::run([&] {
             if (trimestre == 0)
                 throw StepFailure("no quarter");
-            valoreSoglia = ItalianNumber::read(d.TU[std::size_t(fascia)][std::size_t(trimestre - 1)]);
+            ValoreSoglia = ItalianNumber::read(d.TU[std::size_t(fascia)][std::size_t(trimestre - 1)]);
         });
     };
     auto sotto = [&](double limite) { return Step::test([&] { return ItalianNumber::read(d.Acc) < limite; }); };
@@ -85,7 +85,7 @@ void SceltaSoglia::applica(ContoCorrenteDati &d, double &valoreSoglia)
         }
     }
 
-    d.soglia = NumberFormat::plain(valoreSoglia);
-    if (Step::test([&] { return ItalianNumber::read(d.VrnTXT) > valoreSoglia; }))
-        Step::run([&] { d.Diff = NumberFormat::plain(ItalianNumber::read(d.VrnTXT) - valoreSoglia); });
+    d.soglia = NumberFormat::plain(ValoreSoglia);
+    if (Step::test([&] { return ItalianNumber::read(d.VrnTXT) > ValoreSoglia; }))
+        Step::run([&] { d.Diff = NumberFormat::plain(ItalianNumber::read(d.VrnTXT) - ValoreSoglia); });
 }

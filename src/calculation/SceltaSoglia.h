@@ -11,9 +11,9 @@ struct ContoCorrenteDati;
 // counts as passed, so its bracket is taken: bracket 1 where the brackets are
 // either-or, bracket 3 for "Conto anticipi" from 2010, whose three tests run
 // one after the other. When no bracket applies, or the chosen box is not a
-// number, `valoreSoglia` keeps what the grid lookup left in it.
+// number, `ValoreSoglia` keeps what the grid lookup left in it.
 class SceltaSoglia
 {
 public:
-    static void applica(ContoCorrenteDati &d, double &valoreSoglia);
+    static void applica(ContoCorrenteDati &d, double &ValoreSoglia);
 };

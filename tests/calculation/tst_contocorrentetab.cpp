@@ -117,10 +117,13 @@ void TstContoCorrenteTab::init()
     MainModule::instance().FormatoImporti = Euro;
     RateTable::instance().reset();
 
-    // a year of the year list without a leap day
-    anno_ = QDate::currentDate().year() - 10;
-    while (QDate::isLeapYear(anno_))
-        --anno_;
+    // 2011 while the year list holds it, else another year without a leap day
+    anno_ = 2011;
+    if (anno_ <= QDate::currentDate().year() - 20) {
+        anno_ = QDate::currentDate().year() - 10;
+        while (QDate::isLeapYear(anno_))
+            --anno_;
+    }
     writeRates({period(1, anno_, 12.5f, 11.0f), period(2, anno_, 11.87f, 10.0f)});
 
     dialogs_ = std::make_unique<ScriptedDialogs>();
@@ -376,7 +379,18 @@ void TstContoCorrenteTab::bankExamples()
     QCOMPARE(text("OneriSc"), QStringLiteral("1,000"));
     QCOMPARE(text("VRN2"), QStringLiteral("11,000"));
 
+    // under the lire pattern the interest enters the rate as shown: 1.000,40
+    // is 1.000, while its component takes the whole amount
+    click("Lira");
+    type("ASpese", QStringLiteral("0"));
+    box("intDare")->setText(QStringLiteral("1.000,40"));
+    click("OK");
+    QCOMPARE(text("totInt"), QStringLiteral("1.000"));
+    QCOMPARE(text("VrnTXT"), QStringLiteral("10,000"));
+    QCOMPARE(text("IntSc"), QStringLiteral("10,004"));
+
     // debit numbers of zero: the interest part stays 0
+    type("ASpese", QStringLiteral("100"));
     type("NumeriD", QStringLiteral("0"));
     click("OK");
     QCOMPARE(text("VrnTXT"), QStringLiteral("1,000"));

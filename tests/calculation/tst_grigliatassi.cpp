@@ -114,8 +114,8 @@ void TstGrigliaTassi::fullYearCurrentAccount()
     for (int q = 1; q <= 4; ++q)
         aggiungi(periodo(QString::number(q) + "2011", float(10 * q)));
     auto d = dati("Conto Corrente", QDate(2011, 7, 1));
-    double valoreSoglia = 0;
-    GrigliaTassi::compila(d, t(), valoreSoglia);
+    double ValoreSoglia = 0;
+    GrigliaTassi::compila(d, t(), ValoreSoglia);
 
     QCOMPARE(d.TS[0][0], QStringLiteral("10,1"));
     QCOMPARE(d.TU[0][0], QStringLiteral("15,15"));
@@ -134,7 +134,7 @@ void TstGrigliaTassi::fullYearCurrentAccount()
     QCOMPARE(d.TSM2, QStringLiteral("25,200"));
     QCOMPARE(d.TUM2, QStringLiteral("37,800"));
     // the last threshold computed: bracket 2 of the fourth quarter
-    QCOMPARE(valoreSoglia, 60.3);
+    QCOMPARE(ValoreSoglia, 60.3);
 }
 
 void TstGrigliaTassi::categoriesAndFields_data()
@@ -156,8 +156,8 @@ void TstGrigliaTassi::categoriesAndFields()
     QFETCH(QString, terzo);
     aggiungi(periodo("22011", 10));
     auto d = dati(categoria, QDate(2011, 1, 1));
-    double valoreSoglia = 0;
-    GrigliaTassi::compila(d, t(), valoreSoglia);
+    double ValoreSoglia = 0;
+    GrigliaTassi::compila(d, t(), ValoreSoglia);
     QCOMPARE(d.TS[0][1], primo);
     QCOMPARE(d.TS[1][1], secondo);
     QCOMPARE(d.TS[2][1], terzo);
@@ -175,9 +175,9 @@ void TstGrigliaTassi::halfYearMeans()
     aggiungi(b);
     auto d = dati("Conto Corrente", QDate(2011, 1, 1));
     d.TS[0][2] = "7"; // an earlier calculation
-    double valoreSoglia = 0;
+    double ValoreSoglia = 0;
     GrigliaTassi::azzera(d);
-    GrigliaTassi::compila(d, t(), valoreSoglia);
+    GrigliaTassi::compila(d, t(), ValoreSoglia);
 
     QCOMPARE(d.TS[0][1], QStringLiteral("11,87"));
     QCOMPARE(d.TU[0][1], QStringLiteral("17,8"));
@@ -201,8 +201,8 @@ void TstGrigliaTassi::zeroAverageCountsItsThreshold()
     aggiungi(b);
     auto d = dati("Conto Corrente", QDate(2011, 1, 1));
     d.nuovaNorma = true;
-    double valoreSoglia = 0;
-    GrigliaTassi::compila(d, t(), valoreSoglia);
+    double ValoreSoglia = 0;
+    GrigliaTassi::compila(d, t(), ValoreSoglia);
     QCOMPARE(d.TS[0][1], QStringLiteral("0"));
     QCOMPARE(d.TU[0][1], QStringLiteral("4"));
     // one average counted, both thresholds summed: (16,5 + 4) / 1
@@ -217,14 +217,14 @@ void TstGrigliaTassi::thirdBracketKeepsEarlierTexts()
     aggiungi(periodo("12012", 5));
     aggiungi(periodo("22012", 6));
     auto d = dati("Conto anticipi", QDate(2011, 1, 1));
-    double valoreSoglia = 0;
-    GrigliaTassi::compila(d, t(), valoreSoglia);
+    double ValoreSoglia = 0;
+    GrigliaTassi::compila(d, t(), ValoreSoglia);
     QCOMPARE(d.TS[2][2], QStringLiteral("30,6"));
 
     d.categoria = "Conto Corrente";
     d.dal = QDate(2012, 1, 1);
     GrigliaTassi::azzera(d);
-    GrigliaTassi::compila(d, t(), valoreSoglia);
+    GrigliaTassi::compila(d, t(), ValoreSoglia);
     QCOMPARE(d.TS[2][0], QStringLiteral("NN"));
     QCOMPARE(d.TS[2][1], QStringLiteral("NN"));
     QCOMPARE(d.TS[2][2], QStringLiteral("30,6"));
@@ -237,8 +237,8 @@ void TstGrigliaTassi::highestIndexWins()
     aggiungi(periodo("32011", 10));
     aggiungi(periodo("32011", 20));
     auto d = dati("Conto Corrente", QDate(2011, 1, 1));
-    double valoreSoglia = 0;
-    GrigliaTassi::compila(d, t(), valoreSoglia);
+    double ValoreSoglia = 0;
+    GrigliaTassi::compila(d, t(), ValoreSoglia);
     QCOMPARE(d.TS[0][2], QStringLiteral("20,1"));
 }
 
@@ -247,12 +247,12 @@ void TstGrigliaTassi::unknownCategoryFillsNothing()
     aggiungi(periodo("12011", 10));
     auto d = dati("Conto", QDate(2011, 1, 1));
     d.TS[2][0] = "8";
-    double valoreSoglia = 0;
-    GrigliaTassi::compila(d, t(), valoreSoglia);
+    double ValoreSoglia = 0;
+    GrigliaTassi::compila(d, t(), ValoreSoglia);
     QCOMPARE(d.TS[0][0], QStringLiteral("0"));
     QCOMPARE(d.TS[2][0], QStringLiteral("8"));
     QCOMPARE(d.TSM, QStringLiteral(",000"));
-    QCOMPARE(valoreSoglia, 0.0);
+    QCOMPARE(ValoreSoglia, 0.0);
 }
 
 void TstGrigliaTassi::resetLeavesThirdBracket()
@@ -275,8 +275,8 @@ void TstGrigliaTassi::countAboveTableSize()
     t().NumTassi = 250;
     t().TabTassi[200] = periodo("42011", 10);
     auto d = dati("Conto Corrente", QDate(2011, 1, 1));
-    double valoreSoglia = 0;
-    GrigliaTassi::compila(d, t(), valoreSoglia);
+    double ValoreSoglia = 0;
+    GrigliaTassi::compila(d, t(), ValoreSoglia);
     QCOMPARE(d.TS[0][3], QStringLiteral("10,1"));
 }
 

@@ -77,8 +77,8 @@ void TstSceltaSoglia::bracket()
     d.lira = lira;
     d.euro = !lira;
     d.Acc = acc;
-    double valoreSoglia = 0;
-    SceltaSoglia::applica(d, valoreSoglia);
+    double ValoreSoglia = 0;
+    SceltaSoglia::applica(d, ValoreSoglia);
     QCOMPARE(d.soglia, soglia);
 }
 
@@ -88,8 +88,8 @@ void TstSceltaSoglia::noCategoryKeepsTheLookupsThreshold()
     d.dal = QDate(2011, 1, 1);
     d.indiceCategoria = -1;
     d.VrnTXT = "18,234";
-    double valoreSoglia = 17.8;
-    SceltaSoglia::applica(d, valoreSoglia);
+    double ValoreSoglia = 17.8;
+    SceltaSoglia::applica(d, ValoreSoglia);
     QCOMPARE(d.soglia, QStringLiteral("17,8"));
     QCOMPARE(d.Diff, QStringLiteral("0,434000000000001"));
 }
@@ -101,8 +101,8 @@ void TstSceltaSoglia::thresholdBoxNotANumber()
     d.indiceCategoria = 2;
     d.Acc = "200.000";
     d.TU[2][0] = "NN";
-    double valoreSoglia = 6.5;
-    SceltaSoglia::applica(d, valoreSoglia);
+    double ValoreSoglia = 6.5;
+    SceltaSoglia::applica(d, ValoreSoglia);
     QCOMPARE(d.soglia, QStringLiteral("6,5"));
 }
 
@@ -126,8 +126,8 @@ void TstSceltaSoglia::excess()
     d.TU[0][0] = "17,8";
     d.VrnTXT = tasso;
     d.Diff.clear();
-    double valoreSoglia = 0;
-    SceltaSoglia::applica(d, valoreSoglia);
+    double ValoreSoglia = 0;
+    SceltaSoglia::applica(d, ValoreSoglia);
     QCOMPARE(d.soglia, QStringLiteral("17,8"));
     QCOMPARE(d.Diff, supero);
 }
