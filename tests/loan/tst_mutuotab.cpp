@@ -120,7 +120,11 @@ void TstMutuoTab::init()
     QVERIFY(tab_);
     taeg_->findChild<QTabWidget *>(QStringLiteral("SSTab1"))->setCurrentWidget(tab_);
     QApplication::setActiveWindow(taeg_);
-    QVERIFY(QTest::qWaitForWindowActive(taeg_));
+    // A picture taken on a display without a window manager needs no focus.
+    if (qEnvironmentVariableIsEmpty("VRN_SCREENSHOT"))
+        QVERIFY(QTest::qWaitForWindowActive(taeg_));
+    else
+        QVERIFY(QTest::qWaitForWindowExposed(taeg_));
     dialogs_->messages.clear();
 }
 
