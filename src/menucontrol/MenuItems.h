@@ -1,0 +1,35 @@
+#pragma once
+
+#include "lumbra_export.h"
+
+#include <QPixmap>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class MenuItem;
+
+// The items of one menu group, in order; positions are 1-based.
+class LUMBRA_EXPORT MenuItems {
+public:
+    MenuItems();
+    ~MenuItems();
+    MenuItems(const MenuItems &) = delete;
+    MenuItems &operator=(const MenuItems &) = delete;
+
+    // Creates an item and puts it at position lIndex (see Menus::Add for
+    // the rule); nullptr when that position cannot be reached.
+    MenuItem *Add(const QString &sCaption, int lIndex, int lButtonHeight, const QPixmap &picIcon);
+    void Delete(int lIndex);
+    MenuItem *Item(int lIndex) const;
+    int Count() const;
+    int PressedItem() const { return m_pressedItem; }
+
+    int Paint(int lTopMenuItemDisplayed, int lIconStart, int lMenuCur, int lClipY);
+    int MouseProcess(int iMousePosition, int x, int y);
+
+private:
+    std::vector<std::unique_ptr<MenuItem>> m_itemList;
+    int m_pressedItem = 0;
+};

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "lumbra_export.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class PictureBox;
+class VMenu;
+
+// The menu model of one control: its groups, in order, and the drawing of
+// headers, items and animations on the menu surface.
+class LUMBRA_EXPORT Menus {
+public:
+    Menus();
+    ~Menus();
+    Menus(const Menus &) = delete;
+    Menus &operator=(const Menus &) = delete;
+
+    // Creates a group and puts it at position lIndex: appended when the
+    // collection is empty or lIndex is one past its end, put first when
+    // lIndex is 1, otherwise after the group at lIndex - 1. nullptr when
+    // that position cannot be reached.
+    VMenu *Add(const QString &sCaption, int lIndex, PictureBox *picMenu);
+    void Delete(int lIndex);
+    VMenu *Item(int lIndex) const;
+    int Count() const;
+    QString Caption(int lIndex) const;
+    void setCaption(int lIndex, const QString &s);
+
+    int ButtonHeight() const { return m_buttonHeight; }
+    void setButtonHeight(int h) { m_buttonHeight = h; }
+    void setMenu(PictureBox *surface) { m_menu = surface; }
+    void setCache(PictureBox *surface) { m_cache = surface; }
+    int MenuCorrente() const { return m_menuCorrente; }
+    void setMenuCorrente(int i) { m_menuCorrente = i; }
+    int PreviousMenu() const { return m_previousMenu; }
+    bool NumberOfMenusChanged() const { return m_numberOfMenusChanged; }
+    void setNumberOfMenusChanged(bool b) { m_numberOfMenusChanged = b; }
+    int TotalMenuItems() const;
+
+    int IsMenuButtonClicked(int ptX, int ptY) const;
+    // The group number of a header press, the index of a clicked item, or
+    // 0; lHitType is written only on a hit (1 header, 2 item, 3 up arrow,
+    // 4 down arrow).
+    int MouseProcess(int iMousePosition, int x, int y, int &lHitType);
+
+    void Paint();
+    void PaintButtons();
+    void SlideToLaterMenu();
+    void SlideToEarlierMenu();
+    void PaintMenuItems();
+    void LayoutButtons();
+    void ScrollItemsUp();
+    void ScrollItemsDown();
+    int FirstIconIndex() const;
+    int ItemAreaBottom() const;
+
+private:
+    // Prepares the menu surface for drawing; false when there is nothing
+    // to draw on or no group to draw.
+    bool startDrawing() const;
+
+    std::vector<std::unique_ptr<VMenu>> m_menuList;
+    PictureBox *m_menu = nullptr;
+    PictureBox *m_cache = nullptr;
+    int m_buttonHeight = 0;
+    int m_previousMenu = 0;
+    int m_menuCorrente = 0;
+    bool m_numberOfMenusChanged = false;
+};
