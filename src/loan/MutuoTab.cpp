@@ -228,7 +228,7 @@ void MutuoTab::costruisci()
     // The plan's rows are 81 characters and the column header 85.
     const QFontMetrics fm(courier);
     LstPianoAmm->setMinimumWidth(fm.horizontalAdvance(QString(86, QLatin1Char('0'))) + 24);
-    LstPianoAmm->setMinimumHeight(fm.height() * 16);
+    LstPianoAmm->setMinimumHeight(fm.height() * 12);
 }
 
 void MutuoTab::impostaOrdineTab()
