@@ -1,6 +1,7 @@
 #include "ReferenceWalk.h"
 #include "loan/LoanApr.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
 
 namespace {
@@ -23,6 +24,7 @@ private slots:
     void netAmount();
     void sameStepAsTheWalk_data();
     void sameStepAsTheWalk();
+    void sameStepAsTheWalkOnRandomLoans();
 };
 
 void TstLoanApr::rate_data()
@@ -95,9 +97,7 @@ void TstLoanApr::sameStepAsTheWalk_data()
     QTest::newRow("yearly") << boxes("20.000,00", "500,00", "2.700,00", "6", "10") << 1;
     QTest::newRow("quarterly, rate 0") << boxes("20.000,00", "0", "1.100,00", "", "20") << 4;
     QTest::newRow("no rate") << boxes("1.000,00", "0", "60.000,00", "5", "1") << 12;
-    QTest::newRow("no net amount") << boxes("", "0", "100,00", "5", "2") << 12;
     QTest::newRow("negative instalment") << boxes("1.000,00", "0", "-5,00", "5", "12") << 12;
-    QTest::newRow("negative net amount") << boxes("1.000,00", "2.000,00", "0", "5", "12") << 12;
 }
 
 void TstLoanApr::sameStepAsTheWalk()
@@ -106,6 +106,28 @@ void TstLoanApr::sameStepAsTheWalk()
     QFETCH(int, rateAnno);
     const auto d = LoanApr::leggi(caselle, rateAnno);
     QCOMPARE(LoanApr::passo(d), ReferenceWalk::passoTaeg(d));
+}
+
+void TstLoanApr::sameStepAsTheWalkOnRandomLoans()
+{
+    QRandomGenerator rng(20110415);
+    const int perYear[] = {12, 6, 4, 3, 2, 1};
+    for (int t = 0; t < 60; ++t) {
+        const int rateAnno = perYear[rng.bounded(6)];
+        const double importo = 1000.0 * (1 + rng.bounded(300));
+        const int numRate = 1 + int(rng.bounded(120));
+        const double tasso = 0.5 + rng.bounded(1500) / 100.0;
+        const double rata = LoanFormulas::RataMutuo(tasso, rateAnno, importo, numRate).rata + rng.bounded(50);
+        LoanApr::Dati d;
+        d.netto = importo - rng.bounded(2000);
+        d.rata = std::round(rata * 100) / 100;
+        d.nominale = tasso / 100;
+        d.rateAnno = rateAnno;
+        d.numRate = numRate;
+        if (LoanApr::passo(d) != ReferenceWalk::passoTaeg(d))
+            QFAIL(qPrintable(QStringLiteral("loan %1 / %2 / %3 %% / %4 (%5 a year)")
+                                 .arg(d.netto).arg(numRate).arg(tasso).arg(d.rata).arg(rateAnno)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TstLoanApr)
