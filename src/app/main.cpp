@@ -1,12 +1,33 @@
-#include "calculation/Taeg.h"
+#include "common/LinePrinter.h"
+#include "common/QtLinePrinter.h"
+#include "shell/MDIForm1.h"
+#include "shell/ProgramEnd.h"
+#include "shell/Startup.h"
 
 #include <QApplication>
 
+#include <unistd.h>
+
 int main(int argc, char *argv[])
 {
+    // The web tab's browser engine refuses to run as root with its sandbox:
+    // only then is it started without.
+    if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VRN"));
-    Taeg w;
-    w.load();
-    return app.exec();
+
+    int result = 0;
+    {
+        QtLinePrinter printer;
+        LinePrinter::setDefault(&printer);
+        std::unique_ptr<MDIForm1> main = Startup::run();
+        if (!ProgramEnd::requested())
+            result = QApplication::exec();
+        main.reset();
+        LinePrinter::setDefault(nullptr);
+    }
+    return result;
 }

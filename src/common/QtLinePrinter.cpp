@@ -1,0 +1,159 @@
+#include "QtLinePrinter.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+
+namespace {
+
+QtLinePrinter *living = nullptr;
+
+} // namespace
+
+QtLinePrinter::QtLinePrinter() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
+{
+    font_ = QFont(family(QStringLiteral("Arial")));
+    font_.setPointSizeF(10);
+    living = this;
+}
+
+QtLinePrinter::~QtLinePrinter()
+{
+    if (painter_ && painter_->isActive())
+        painter_->end();
+    painter_.reset();
+    if (living == this)
+        living = nullptr;
+}
+
+QPrinter *QtLinePrinter::sharedPrinter()
+{
+    return living ? living->printer() : nullptr;
+}
+
+QString QtLinePrinter::family(const QString &name)
+{
+    static const struct
+    {
+        const char *name;
+        const char *standIn;
+    } standIns[] = {
+        {"Arial", "Liberation Sans"},
+        {"Courier New", "Liberation Mono"},
+        {"Times New Roman", "Liberation Serif"},
+    };
+    const QStringList installed = QFontDatabase::families();
+    if (installed.contains(name, Qt::CaseInsensitive))
+        return name;
+    for (const auto &s : standIns) {
+        if (name.compare(QLatin1String(s.name), Qt::CaseInsensitive) == 0
+            && installed.contains(QLatin1String(s.standIn), Qt::CaseInsensitive))
+            return QLatin1String(s.standIn);
+    }
+    return name;
+}
+
+void QtLinePrinter::fail(const QString &why)
+{
+    if (!failed_)
+        error_ = why;
+    failed_ = true;
+}
+
+void QtLinePrinter::applyOrientation()
+{
+    printer_->setPageOrientation(orientation_ == Orientation::Landscape ? QPageLayout::Landscape
+                                                                        : QPageLayout::Portrait);
+}
+
+bool QtLinePrinter::start()
+{
+    if (failed_)
+        return false;
+    if (painter_ && painter_->isActive())
+        return true;
+    if (printer_->outputFormat() == QPrinter::PdfFormat && printer_->outputFileName().isEmpty()) {
+        fail(QStringLiteral("Nessuna stampante disponibile: scegliere la stampante, o la stampa su file PDF, "
+                            "con \"Imposta stampante\" del menu File."));
+        return false;
+    }
+    applyOrientation();
+    painter_ = std::make_unique<QPainter>();
+    if (!painter_->begin(printer_.get())) {
+        painter_.reset();
+        fail(QStringLiteral("La stampante non è pronta o il file di stampa non può essere scritto."));
+        return false;
+    }
+    painter_->setFont(font_);
+    y_ = 0;
+    return true;
+}
+
+void QtLinePrinter::setOrientation(Orientation orientation)
+{
+    orientation_ = orientation;
+    // During a document the new orientation takes effect from the next page.
+    if (painter_ && painter_->isActive())
+        applyOrientation();
+}
+
+void QtLinePrinter::setFont(const QString &name, double pointSize, bool bold)
+{
+    QFont f(family(name));
+    if (pointSize > 0)
+        f.setPointSizeF(pointSize);
+    f.setBold(bold);
+    font_ = f;
+    if (painter_ && painter_->isActive())
+        painter_->setFont(font_);
+}
+
+void QtLinePrinter::printLine(const QString &line)
+{
+    if (!start())
+        return;
+    const QFontMetricsF metrics(font_, printer_.get());
+    const double height = metrics.lineSpacing();
+    const double bottom = printer_->pageLayout().paintRectPixels(printer_->resolution()).height();
+    if (y_ > 0 && y_ + height > bottom)
+        newPage();
+    if (failed_)
+        return;
+    painter_->drawText(QPointF(0, y_ + metrics.ascent()), line);
+    y_ += height;
+}
+
+void QtLinePrinter::newPage()
+{
+    if (!start())
+        return;
+    if (!printer_->newPage()) {
+        fail(QStringLiteral("La stampante non ha accettato una nuova pagina."));
+        return;
+    }
+    painter_->setFont(font_);
+    y_ = 0;
+}
+
+bool QtLinePrinter::endDoc()
+{
+    bool ok = !failed_;
+    if (painter_ && painter_->isActive()) {
+        if (!painter_->end() && ok) {
+            fail(QStringLiteral("La stampa non è stata completata."));
+            ok = false;
+        }
+        if (printer_->printerState() == QPrinter::Error && ok) {
+            fail(QStringLiteral("La stampante ha segnalato un errore."));
+            ok = false;
+        }
+    }
+    painter_.reset();
+    failed_ = false;
+    y_ = 0;
+    if (ok)
+        error_.clear();
+    return ok;
+}

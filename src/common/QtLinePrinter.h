@@ -1,0 +1,56 @@
+#pragma once
+
+#include "LinePrinter.h"
+
+#include <QFont>
+#include <QString>
+
+#include <memory>
+
+class QPainter;
+class QPrinter;
+
+// The line printer on a real printer: one QPrinter for the whole program,
+// configured by the printer set-up dialog and used by every later print. On
+// a machine without printers the set-up dialog offers printing to a PDF
+// file; a print started before any printer was chosen fails with a message
+// that says so.
+//
+// Lines run down the printable area from its top; a line that does not fit
+// on the page any more goes to a new page. A failure anywhere in a document
+// is kept until endDoc(), which then returns false.
+class QtLinePrinter : public LinePrinter
+{
+public:
+    QtLinePrinter();
+    ~QtLinePrinter() override;
+
+    // The program-wide printer: the one of the QtLinePrinter that lives now,
+    // or nullptr when there is none (a program without the window layer).
+    static QPrinter *sharedPrinter();
+    QPrinter *printer() const { return printer_.get(); }
+
+    // The installed family that stands for a font name of the print
+    // routines: "Arial" and "Courier New" have metric-compatible stand-ins.
+    static QString family(const QString &name);
+
+    void setOrientation(Orientation orientation) override;
+    void setFont(const QString &name, double pointSize, bool bold) override;
+    void printLine(const QString &line) override;
+    void newPage() override;
+    bool endDoc() override;
+    QString errorString() const override { return error_; }
+
+private:
+    bool start();
+    void fail(const QString &why);
+    void applyOrientation();
+
+    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QPainter> painter_;
+    Orientation orientation_ = Orientation::Portrait;
+    QFont font_;
+    double y_ = 0;
+    bool failed_ = false;
+    QString error_;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QMdiSubWindow>
+
+// The frame of a child window inside the main window's area. It owns the
+// window, deletes itself and the window when closed, and tells the main
+// module at once that the window is no longer loaded, so that the next
+// showing creates and loads it anew.
+class ChildFrame : public QMdiSubWindow
+{
+    Q_OBJECT
+public:
+    explicit ChildFrame(QWidget *form, Qt::WindowFlags flags = {});
+
+    QWidget *form() const { return widget(); }
+
+signals:
+    // The frame accepted its closing; it is deleted soon after.
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+};

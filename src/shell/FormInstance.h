@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ChildWindows.h"
+#include "MainModule.h"
+
+#include <QPointer>
+
+// The one program-wide instance of a child window class T. The window is
+// created and loaded (T::load(), which shows it) on its first showing and
+// again after it was closed; showing it while it is open only brings it to
+// the front.
+template <class T>
+class FormInstance
+{
+public:
+    // The loaded window, or nullptr when it is not loaded.
+    T *get() const
+    {
+        return (form_ && MainModule::instance().FormCaricato(form_.data())) ? form_.data() : nullptr;
+    }
+    bool isLoaded() const { return get() != nullptr; }
+
+    T *show()
+    {
+        if (T *f = get()) {
+            ChildWindows::bringToFront(f);
+            return f;
+        }
+        T *f = new T();
+        form_ = f;
+        ChildWindows::adopt(f);
+        f->load();
+        return f;
+    }
+
+    void close()
+    {
+        if (T *f = get())
+            ChildWindows::close(f);
+    }
+
+private:
+    QPointer<T> form_;
+};

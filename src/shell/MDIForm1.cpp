@@ -1,0 +1,204 @@
+#include "MDIForm1.h"
+
+#include "ChildWindows.h"
+#include "Form51.h"
+#include "Forms.h"
+#include "MainModule.h"
+#include "Pictures.h"
+#include "ProgramEnd.h"
+#include "SystemCalculator.h"
+#include "calculation/Taeg.h"
+#include "common/Dialogs.h"
+#include "common/QtLinePrinter.h"
+#include "common/Step.h"
+#include "common/Twips.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QScreen>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+MDIForm1::MDIForm1(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("MDIForm1"));
+    setWindowTitle(QStringLiteral("Calco VRN  [Rel. 2.00 - 02.06. 2010]"));
+    setWindowIcon(Pictures::icon(QStringLiteral("vrn")));
+
+    auto *central = new QWidget(this);
+    auto *box = new QVBoxLayout(central);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(0);
+    setCentralWidget(central);
+
+    creaBarra();
+    box->addWidget(SSPanel1);
+
+    area = new QMdiArea(central);
+    area->setObjectName(QStringLiteral("area"));
+    area->setBackground(Qt::white);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    box->addWidget(area, 1);
+    ChildWindows::setArea(area);
+
+    creaMenu();
+
+    // The first size: the screen's working area.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        resize(screen->availableGeometry().size());
+}
+
+MDIForm1::~MDIForm1()
+{
+    if (ChildWindows::area() == area)
+        ChildWindows::setArea(nullptr);
+}
+
+void MDIForm1::creaMenu()
+{
+    auto action = [this](QMenu *menu, const char *name, const QString &caption, void (MDIForm1::*slot)()) {
+        QAction *a = menu->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        if (slot)
+            connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+
+    File = menuBar()->addMenu(QStringLiteral("&File"));
+    File->setObjectName(QStringLiteral("File"));
+    ImpStamp = action(File, "ImpStamp", QStringLiteral("Imposta stampante"), &MDIForm1::impostaStampante);
+    pref = action(File, "pref", QStringLiteral("Preferenze"), nullptr); // the settings dialog comes later
+    l = File->addSeparator();
+    l->setObjectName(QStringLiteral("l"));
+    Esci = action(File, "Esci", QStringLiteral("Esci"), &MDIForm1::esci);
+
+    UT = menuBar()->addMenu(QStringLiteral("Utilità"));
+    UT->setObjectName(QStringLiteral("UT"));
+    calco = action(UT, "calco", QStringLiteral("Calcolatrice"), &MDIForm1::calcolatrice);
+    Cal = action(UT, "Cal", QStringLiteral("Calendario"), nullptr); // the calendar tool comes later
+
+    Finestre = menuBar()->addMenu(QStringLiteral("Finestra"));
+    Finestre->setObjectName(QStringLiteral("Finestre"));
+    Sovra = Finestre->addAction(QStringLiteral("Sovrapponi"));
+    Sovra->setObjectName(QStringLiteral("Sovra"));
+    connect(Sovra, &QAction::triggered, this, [] { ChildWindows::cascade(); });
+    AffOriz = Finestre->addAction(QStringLiteral("Affianca orizzontalmente"));
+    AffOriz->setObjectName(QStringLiteral("AffOriz"));
+    connect(AffOriz, &QAction::triggered, this, [] { ChildWindows::tileHorizontally(); });
+    AffVert = Finestre->addAction(QStringLiteral("Affianca verticalmente"));
+    AffVert->setObjectName(QStringLiteral("AffVert"));
+    connect(AffVert, &QAction::triggered, this, [] { ChildWindows::tileVertically(); });
+    DispIcon = Finestre->addAction(QStringLiteral("Disponi icone"));
+    DispIcon->setObjectName(QStringLiteral("DispIcon"));
+    connect(DispIcon, &QAction::triggered, this, [] { ChildWindows::arrangeIcons(); });
+}
+
+void MDIForm1::creaBarra()
+{
+    SSPanel1 = new QFrame(this);
+    SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
+    SSPanel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    SSPanel1->setFixedHeight(Twips::toPixels(645));
+
+    pannello2 = new QFrame(SSPanel1);
+    pannello2->setObjectName(QStringLiteral("pannello2"));
+    pannello2->setFrameStyle(QFrame::NoFrame);
+    pannello2->setGeometry(0, Twips::toPixels(15), Twips::toPixels(4215), Twips::toPixels(615));
+
+    const int side = Twips::toPixels(600);
+    int left = 0;
+    auto button = [&](const char *name, const char *picture, const QString &tip, void (MDIForm1::*slot)()) {
+        auto *b = new QToolButton(pannello2);
+        b->setObjectName(QLatin1String(name));
+        b->setToolTip(tip);
+        b->setIcon(Pictures::icon(QLatin1String(picture)));
+        b->setIconSize(QSize(side - 8, side - 8));
+        b->setAutoRaise(false);
+        b->setFocusPolicy(Qt::StrongFocus);
+        b->setGeometry(Twips::toPixels(left), 0, side, side);
+        left += 600;
+        if (slot)
+            connect(b, &QToolButton::clicked, this, slot);
+        return b;
+    };
+    SSCommand5 = button("SSCommand5", "vrn", QStringLiteral("calcolo V.R.N."), &MDIForm1::mostraTaeg);
+    // The rate table, the report window, the settings and the calendar
+    // windows come later; until then their buttons show nothing.
+    SSCommand13 = button("SSCommand13", "tassi", QStringLiteral("tassi usura"), nullptr);
+    SSCommand11 = button("SSCommand11", "staffa", QStringLiteral("Staffa"), nullptr);
+    SSCommand21 = button("SSCommand21", "preferenze", QStringLiteral("preferenze"), nullptr);
+    SSCommand23 = button("SSCommand23", "calendario", QStringLiteral("calendario"), nullptr);
+    SSCommand25 = button("SSCommand25", "calcolatrice", QStringLiteral("calcolatrice"), &MDIForm1::calcolatrice);
+    SSCommand2 = button("SSCommand2", "uscita", QStringLiteral(" Uscita "), &MDIForm1::esci);
+}
+
+void MDIForm1::load()
+{
+    MainModule &mm = MainModule::instance();
+    Step::run([this] {
+        logo = new Form51;
+        ChildWindows::adopt(logo, Qt::FramelessWindowHint);
+        logo->load();
+    });
+    Step::run([&mm] { mm.impostaPercorsi(); });
+    show();
+    Step::run([&mm] { mm.leggiOpzStampa(); });
+    Step::run([&mm] { mm.leggiImposta(); });
+    Step::run([&mm] { mm.scegliFormatoImporti(); });
+    // A login asked by the settings comes here, once its dialog exists.
+}
+
+void MDIForm1::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    riposiziona();
+}
+
+void MDIForm1::riposiziona()
+{
+    if (logo)
+        logo->centra();
+    const QSize main = ChildWindows::mainSize();
+    if (main.isValid())
+        pannello2->move((main.width() - pannello2->width()) / 2, pannello2->y());
+    if (Taeg *t = Forms::taeg().get())
+        t->centra();
+}
+
+void MDIForm1::closeEvent(QCloseEvent *event)
+{
+    // Every child window closes with its own closing steps first.
+    area->closeAllSubWindows();
+    event->accept();
+    ProgramEnd::now();
+}
+
+void MDIForm1::mostraTaeg()
+{
+    Forms::taeg().show();
+}
+
+void MDIForm1::impostaStampante()
+{
+    // Cancelling and errors are ignored; the choice stays in the printer.
+    if (QPrinter *printer = QtLinePrinter::sharedPrinter())
+        Dialogs::instance().printDialog(this, printer);
+}
+
+void MDIForm1::calcolatrice()
+{
+    SystemCalculator::start(this);
+}
+
+void MDIForm1::esci()
+{
+    const Dialogs::Button answer =
+        Dialogs::show(this, QStringLiteral("Sei Sicuro di Voler Uscire?"), QStringLiteral("AVVERTIMENTO!"),
+                      Dialogs::Ok | Dialogs::Cancel, Dialogs::Warning, Dialogs::Cancel);
+    if (answer == Dialogs::Ok)
+        ProgramEnd::now();
+}

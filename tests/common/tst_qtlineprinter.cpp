@@ -1,0 +1,148 @@
+#include "common/QtLinePrinter.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QtTest>
+
+// The real line printer, printing into PDF files.
+class TstQtLinePrinter : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void standInFonts_data();
+    void standInFonts();
+    void printsPagesAndOrientation();
+    void longDocumentBreaksPages();
+    void failingPrinterReportsAndRecovers();
+    void noPrinterChosen();
+    void sharedPrinter();
+
+private:
+    static QByteArray readAll(const QString &path);
+    static int pages(const QByteArray &pdf);
+    QTemporaryDir dir_;
+};
+
+void TstQtLinePrinter::init()
+{
+    QDir(dir_.path()).removeRecursively();
+    QDir().mkpath(dir_.path());
+}
+
+QByteArray TstQtLinePrinter::readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+int TstQtLinePrinter::pages(const QByteArray &pdf)
+{
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?!s)"));
+    return int(QString::fromLatin1(pdf).count(page));
+}
+
+void TstQtLinePrinter::standInFonts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("family");
+    QTest::newRow("Arial") << "Arial" << "Liberation Sans";
+    QTest::newRow("Courier New") << "Courier New" << "Liberation Mono";
+}
+
+void TstQtLinePrinter::standInFonts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, family);
+    if (!QFontDatabase::families().contains(family))
+        QSKIP("fonts-liberation2 is not installed");
+    QCOMPARE(QtLinePrinter::family(name), family);
+    QCOMPARE(QFontInfo(QFont(QtLinePrinter::family(name))).family(), family);
+}
+
+void TstQtLinePrinter::printsPagesAndOrientation()
+{
+    QtLinePrinter p;
+    const QString file = dir_.filePath("stampa.pdf");
+    p.printer()->setOutputFormat(QPrinter::PdfFormat);
+    p.printer()->setOutputFileName(file);
+    p.printer()->setPageSize(QPageSize(QPageSize::A4));
+    p.setOrientation(LinePrinter::Orientation::Landscape);
+    p.setFont(QStringLiteral("Courier New"), 8.25, false);
+    p.printLine(QStringLiteral("prima riga"));
+    p.setFont(QStringLiteral("Arial"), 12, true);
+    p.printLine(QStringLiteral("seconda riga"));
+    p.newPage();
+    p.printLine(QStringLiteral("terza riga"));
+    QVERIFY2(p.endDoc(), qPrintable(p.errorString()));
+    QVERIFY(p.errorString().isEmpty());
+
+    const QByteArray pdf = readAll(file);
+    QVERIFY(pdf.startsWith("%PDF"));
+    QCOMPARE(pages(pdf), 2);
+    // A4 across: wider than high.
+    const QRegularExpressionMatch box =
+        QRegularExpression(QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)"))
+            .match(QString::fromLatin1(pdf));
+    QVERIFY(box.hasMatch());
+    QVERIFY(box.captured(1).toDouble() > box.captured(2).toDouble());
+}
+
+void TstQtLinePrinter::longDocumentBreaksPages()
+{
+    QtLinePrinter p;
+    const QString file = dir_.filePath("lunga.pdf");
+    p.printer()->setOutputFormat(QPrinter::PdfFormat);
+    p.printer()->setOutputFileName(file);
+    p.setOrientation(LinePrinter::Orientation::Portrait);
+    p.setFont(QStringLiteral("Arial"), 12, false);
+    for (int i = 0; i < 200; ++i)
+        p.printLine(QStringLiteral("riga %1").arg(i));
+    QVERIFY(p.endDoc());
+    QVERIFY(pages(readAll(file)) >= 3);
+}
+
+void TstQtLinePrinter::failingPrinterReportsAndRecovers()
+{
+    QtLinePrinter p;
+    p.printer()->setOutputFormat(QPrinter::PdfFormat);
+    p.printer()->setOutputFileName(dir_.filePath("manca/cartella/stampa.pdf"));
+    p.printLine(QStringLiteral("riga"));
+    p.newPage();
+    p.printLine(QStringLiteral("riga"));
+    QVERIFY(!p.endDoc());
+    QVERIFY(!p.errorString().isEmpty());
+
+    // The next document starts afresh.
+    p.printer()->setOutputFileName(dir_.filePath("buona.pdf"));
+    p.printLine(QStringLiteral("riga"));
+    QVERIFY(p.endDoc());
+    QVERIFY(readAll(dir_.filePath("buona.pdf")).startsWith("%PDF"));
+}
+
+void TstQtLinePrinter::noPrinterChosen()
+{
+    QtLinePrinter p;
+    p.printer()->setOutputFormat(QPrinter::PdfFormat);
+    p.printer()->setOutputFileName(QString());
+    p.printLine(QStringLiteral("riga"));
+    QVERIFY(!p.endDoc());
+    QVERIFY(p.errorString().contains(QStringLiteral("Imposta stampante")));
+    // A document with nothing printed has nothing to fail.
+    QVERIFY(p.endDoc());
+}
+
+void TstQtLinePrinter::sharedPrinter()
+{
+    QVERIFY(!QtLinePrinter::sharedPrinter());
+    {
+        QtLinePrinter p;
+        QCOMPARE(QtLinePrinter::sharedPrinter(), p.printer());
+    }
+    QVERIFY(!QtLinePrinter::sharedPrinter());
+}
+
+QTEST_MAIN(TstQtLinePrinter)
+#include "tst_qtlineprinter.moc"

@@ -1,0 +1,487 @@
+#include "calculation/ContoCorrenteTab.h"
+#include "calculation/Taeg.h"
+#include "common/ProgramSettings.h"
+#include "common/QtLinePrinter.h"
+#include "common/Twips.h"
+#include "rates/RateTable.h"
+#include "reports/ReportTab.h"
+#include "shell/ChildWindows.h"
+#include "shell/Form51.h"
+#include "shell/Forms.h"
+#include "shell/MDIForm1.h"
+#include "shell/MainModule.h"
+#include "shell/ProgramEnd.h"
+#include "shell/Startup.h"
+#include "shell/SystemCalculator.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+// The main window with its start-up, commands and child windows, on a
+// temporary data folder.
+class TstMDIForm1 : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void firstStart();
+    void menus_data();
+    void menus();
+    void toolbar_data();
+    void toolbar();
+    void exitQuestionCancelKeepsEverything_data();
+    void exitQuestionCancelKeepsEverything();
+    void exitQuestionOkEndsAtOnce();
+    void closingTheMainWindowEndsWithoutQuestion();
+    void showingAnOpenWindowOnlyBringsItToTheFront();
+    void closingAndShowingAgainReloads();
+    void resizeRecentres();
+    void resizeWithTheCalculationWindowClosed();
+    void minimisedOrMaximisedWindowIsNotMoved_data();
+    void minimisedOrMaximisedWindowIsNotMoved();
+    void cascadeTakesInTheLogo();
+    void tiles_data();
+    void tiles();
+    void arrangeIcons();
+    void printerSetUp();
+    void calculatorThatCannotStart();
+    void calculatorFromSettings();
+
+private:
+    void start(QSize size = QSize(1280, 1024));
+    QMdiSubWindow *frameOf(QWidget *w) const { return qobject_cast<QMdiSubWindow *>(ChildWindows::frame(w)); }
+    static int px(int twips) { return Twips::toPixels(twips); }
+    QPoint centred(const QWidget *form) const
+    {
+        const QSize m = main_->frameGeometry().size();
+        const QSize o = ChildWindows::outerSize(form);
+        return QPoint((m.width() - o.width()) / 2, (m.height() - px(2300) - o.height()) / 2);
+    }
+
+    QTemporaryDir dir_;
+    std::unique_ptr<ScriptedDialogs> dialogs_;
+    std::unique_ptr<MDIForm1> main_;
+    int ends_ = 0;
+};
+
+void TstMDIForm1::init()
+{
+    QDir(dir_.path()).removeRecursively();
+    QDir().mkpath(dir_.path());
+    qputenv("VRN_DATA_DIR", dir_.path().toLocal8Bit());
+    MainModule::instance().reset();
+    RateTable::instance().reset();
+    ProgramEnd::reset();
+    ends_ = 0;
+    ProgramEnd::setHandler([this] { ++ends_; });
+    dialogs_ = std::make_unique<ScriptedDialogs>();
+}
+
+void TstMDIForm1::cleanup()
+{
+    main_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    dialogs_.reset();
+    SystemCalculator::setStarter(nullptr);
+    ProgramEnd::reset();
+    MainModule::instance().reset();
+}
+
+void TstMDIForm1::start(QSize size)
+{
+    main_ = Startup::run();
+    QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
+    main_->resize(size);
+    QTRY_COMPARE(main_->size(), size);
+}
+
+void TstMDIForm1::firstStart()
+{
+    main_ = Startup::run();
+    QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
+    QCOMPARE(main_->windowTitle(), QStringLiteral("Calco VRN  [Rel. 2.00 - 02.06. 2010]"));
+    QVERIFY(dialogs_->messages.isEmpty());
+
+    for (const char *name : {"Imposta.DAT", "OpzStampa.DAT", "NtassiU.dat", "NRectassiU.dat"}) {
+        const QFileInfo f(QDir(dir_.path()).filePath(QLatin1String(name)));
+        QVERIFY2(f.isFile(), name);
+        QCOMPARE(f.size(), qint64(0));
+    }
+    const MainModule &mm = MainModule::instance();
+    QCOMPARE(mm.PercorsoDati, QDir(dir_.path()).absolutePath() + QLatin1Char('/'));
+    QCOMPARE(mm.PercorsoReport, mm.PercorsoDati);
+    QCOMPARE(mm.FormatoImporti, QStringLiteral("#,###,###,##0"));
+    QVERIFY(!QFileInfo::exists(QDir(dir_.path()).filePath("VRN.ini"))); // settings are only read
+
+    // The logo, then the calculation window in front of it, active.
+    QVERIFY(main_->logo);
+    QVERIFY(main_->logo->isVisible());
+    QVERIFY(mm.FormCaricato(main_->logo));
+    QVERIFY(frameOf(main_->logo)->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(main_->logo->size(), QSize(px(5340), px(6900)));
+    QVERIFY(!main_->logo->Picture1->pixmap().isNull());
+    QVERIFY(!main_->logo->Picture2->pixmap().isNull());
+    Taeg *t = Forms::taeg().get();
+    QVERIFY(t);
+    QVERIFY(t->isVisible());
+    const auto stack = main_->area->subWindowList(QMdiArea::StackingOrder);
+    QCOMPARE(stack.size(), 2);
+    QCOMPARE(stack.first()->widget(), main_->logo.data());
+    QCOMPARE(stack.last()->widget(), t);
+    QCOMPARE(main_->area->activeSubWindow(), frameOf(t));
+    QCOMPARE(main_->area->background().color(), QColor(Qt::white));
+    QTRY_COMPARE(frameOf(t)->pos(), centred(t));
+}
+
+void TstMDIForm1::menus_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("menuCaption");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QStringList>("captions");
+    QTest::newRow("File") << "File" << "&File" << QStringList{"ImpStamp", "pref", "l", "Esci"}
+                          << QStringList{"Imposta stampante", "Preferenze", "", "Esci"};
+    QTest::newRow("UT") << "UT" << "Utilità" << QStringList{"calco", "Cal"}
+                        << QStringList{"Calcolatrice", "Calendario"};
+    QTest::newRow("Finestre") << "Finestre" << "Finestra"
+                              << QStringList{"Sovra", "AffOriz", "AffVert", "DispIcon"}
+                              << QStringList{"Sovrapponi", "Affianca orizzontalmente", "Affianca verticalmente",
+                                             "Disponi icone"};
+}
+
+void TstMDIForm1::menus()
+{
+    QFETCH(QString, menu);
+    QFETCH(QString, menuCaption);
+    QFETCH(QStringList, items);
+    QFETCH(QStringList, captions);
+    start();
+    auto *m = main_->findChild<QMenu *>(menu);
+    QVERIFY(m);
+    QCOMPARE(m->title(), menuCaption);
+    const QList<QAction *> actions = m->actions();
+    QCOMPARE(actions.size(), items.size());
+    for (qsizetype i = 0; i < actions.size(); ++i) {
+        QCOMPARE(actions.at(i)->objectName(), items.at(i));
+        QCOMPARE(actions.at(i)->text(), captions.at(i));
+        QCOMPARE(actions.at(i)->isSeparator(), items.at(i) == QLatin1String("l"));
+    }
+    // The menus in the menu bar's order.
+    const QList<QAction *> bar = main_->menuBar()->actions();
+    QCOMPARE(bar.size(), 3);
+    QCOMPARE(bar.at(0)->menu(), main_->File);
+    QCOMPARE(bar.at(1)->menu(), main_->UT);
+    QCOMPARE(bar.at(2)->menu(), main_->Finestre);
+}
+
+void TstMDIForm1::toolbar_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("leftTwips");
+    QTest::addColumn<QString>("tooltip");
+    QTest::newRow("calcolo") << "SSCommand5" << 0 << "calcolo V.R.N.";
+    QTest::newRow("tassi") << "SSCommand13" << 600 << "tassi usura";
+    QTest::newRow("staffa") << "SSCommand11" << 1200 << "Staffa";
+    QTest::newRow("preferenze") << "SSCommand21" << 1800 << "preferenze";
+    QTest::newRow("calendario") << "SSCommand23" << 2400 << "calendario";
+    QTest::newRow("calcolatrice") << "SSCommand25" << 3000 << "calcolatrice";
+    QTest::newRow("uscita") << "SSCommand2" << 3600 << " Uscita ";
+}
+
+void TstMDIForm1::toolbar()
+{
+    QFETCH(QString, button);
+    QFETCH(int, leftTwips);
+    QFETCH(QString, tooltip);
+    start();
+    auto *b = main_->pannello2->findChild<QToolButton *>(button);
+    QVERIFY(b);
+    QCOMPARE(b->toolTip(), tooltip);
+    QVERIFY(b->text().isEmpty() || b->toolButtonStyle() == Qt::ToolButtonIconOnly);
+    QVERIFY(!b->icon().isNull());
+    QCOMPARE(b->geometry(), QRect(px(leftTwips), 0, px(600), px(600)));
+    QCOMPARE(main_->SSPanel1->height(), px(645));
+    QCOMPARE(main_->pannello2->size(), QSize(px(4215), px(615)));
+    QCOMPARE(main_->SSPanel1->mapTo(main_.get(), QPoint(0, 0)).y(), main_->menuBar()->height());
+}
+
+void TstMDIForm1::exitQuestionCancelKeepsEverything_data()
+{
+    QTest::addColumn<bool>("fromMenu");
+    QTest::newRow("toolbar") << false;
+    QTest::newRow("Esci") << true;
+}
+
+void TstMDIForm1::exitQuestionCancelKeepsEverything()
+{
+    QFETCH(bool, fromMenu);
+    start();
+    Taeg *t = Forms::taeg().get();
+    t->report->List1->addItem(QStringLiteral("riga non salvata"));
+    dialogs_->answers.enqueue(Dialogs::Cancel);
+    if (fromMenu)
+        main_->Esci->trigger();
+    else
+        QTest::mouseClick(main_->SSCommand2, Qt::LeftButton);
+
+    QCOMPARE(dialogs_->messages.size(), 1);
+    const Dialogs::Message &m = dialogs_->messages.first();
+    QCOMPARE(m.text, QStringLiteral("Sei Sicuro di Voler Uscire?"));
+    QCOMPARE(m.title, QStringLiteral("AVVERTIMENTO!"));
+    QCOMPARE(m.buttons, Dialogs::Ok | Dialogs::Cancel);
+    QCOMPARE(m.icon, Dialogs::Warning);
+    QCOMPARE(m.defaultButton, Dialogs::Cancel);
+
+    QCOMPARE(ends_, 0);
+    QVERIFY(!ProgramEnd::requested());
+    QVERIFY(main_->isVisible());
+    QCOMPARE(Forms::taeg().get(), t);
+    QCOMPARE(t->report->List1->count(), 4);
+    QVERIFY(main_->logo && main_->logo->isVisible());
+}
+
+void TstMDIForm1::exitQuestionOkEndsAtOnce()
+{
+    start();
+    Taeg *t = Forms::taeg().get();
+    dialogs_->answers.enqueue(Dialogs::Ok);
+    QTest::mouseClick(main_->SSCommand2, Qt::LeftButton);
+    QCOMPARE(dialogs_->messages.size(), 1);
+    QCOMPARE(ends_, 1);
+    QVERIFY(ProgramEnd::requested());
+    // No window's closing steps ran.
+    QCOMPARE(Forms::taeg().get(), t);
+    QVERIFY(t->isVisible());
+}
+
+void TstMDIForm1::closingTheMainWindowEndsWithoutQuestion()
+{
+    start();
+    QPointer<Taeg> t = Forms::taeg().get();
+    QVERIFY(main_->close());
+    QVERIFY(dialogs_->messages.isEmpty());
+    QCOMPARE(ends_, 1);
+    // The child windows were closed with their own closing steps.
+    QVERIFY(!Forms::taeg().isLoaded());
+    QVERIFY(!MainModule::instance().FormCaricato(t));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(t.isNull());
+}
+
+void TstMDIForm1::showingAnOpenWindowOnlyBringsItToTheFront()
+{
+    start();
+    Taeg *t = Forms::taeg().get();
+    t->report->List1->addItem(QStringLiteral("riga"));
+    t->contoCorrente->Combo1->setCurrentIndex(5);
+    main_->area->setActiveSubWindow(frameOf(main_->logo));
+    main_->logo->parentWidget()->raise();
+    QCOMPARE(main_->area->activeSubWindow(), frameOf(main_->logo));
+
+    QTest::mouseClick(main_->SSCommand5, Qt::LeftButton);
+    QCOMPARE(Forms::taeg().get(), t);
+    QCOMPARE(main_->area->activeSubWindow(), frameOf(t));
+    QCOMPARE(main_->area->subWindowList(QMdiArea::StackingOrder).last(), frameOf(t));
+    // The load did not run again.
+    QCOMPARE(t->report->List1->count(), 4);
+    QCOMPARE(t->contoCorrente->Combo1->currentIndex(), 5);
+    QCOMPARE(t->contoCorrente->Combo1->count(), 20);
+}
+
+void TstMDIForm1::closingAndShowingAgainReloads()
+{
+    start();
+    QPointer<Taeg> first = Forms::taeg().get();
+    first->report->List1->addItem(QStringLiteral("riga"));
+    QTest::mouseClick(first->SSCommand1, Qt::LeftButton);
+    QVERIFY(dialogs_->messages.isEmpty());
+    QVERIFY(!Forms::taeg().isLoaded());
+    QVERIFY(!MainModule::instance().FormCaricato(first));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(first.isNull());
+    QCOMPARE(main_->area->subWindowList().size(), 1); // the logo stays
+
+    QTest::mouseClick(main_->SSCommand5, Qt::LeftButton);
+    Taeg *second = Forms::taeg().get();
+    QVERIFY(second);
+    QVERIFY(second->isVisible());
+    QCOMPARE(second->report->List1->count(), 3);
+    QCOMPARE(second->contoCorrente->Combo1->count(), 20);
+    QCOMPARE(main_->area->activeSubWindow(), frameOf(second));
+    QCOMPARE(frameOf(second)->pos(), centred(second));
+}
+
+void TstMDIForm1::resizeRecentres()
+{
+    start();
+    Taeg *t = Forms::taeg().get();
+    QCOMPARE(frameOf(t)->pos(), centred(t));
+
+    main_->resize(1100, 900);
+    QTRY_COMPARE(main_->size(), QSize(1100, 900));
+    const QSize m = main_->frameGeometry().size();
+    const QSize logo = ChildWindows::outerSize(main_->logo);
+    QCOMPARE(frameOf(main_->logo)->pos(), QPoint((m.width() - logo.width()) / 2, (m.height() - logo.height()) / 2));
+    QCOMPARE(main_->pannello2->x(), (m.width() - main_->pannello2->width()) / 2);
+    QCOMPARE(frameOf(t)->pos(), centred(t));
+
+    // A main window narrower than the toolbar row.
+    main_->resize(200, 700);
+    QTRY_COMPARE(main_->width(), 200);
+    QVERIFY(main_->pannello2->x() < 0);
+}
+
+void TstMDIForm1::resizeWithTheCalculationWindowClosed()
+{
+    start();
+    Forms::taeg().close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    main_->resize(1000, 800);
+    QTRY_COMPARE(main_->size(), QSize(1000, 800));
+    const QSize m = main_->frameGeometry().size();
+    QCOMPARE(frameOf(main_->logo)->pos().x(), (m.width() - main_->logo->width()) / 2);
+    QVERIFY(!Forms::taeg().isLoaded());
+}
+
+void TstMDIForm1::minimisedOrMaximisedWindowIsNotMoved_data()
+{
+    QTest::addColumn<bool>("minimised");
+    QTest::newRow("minimised") << true;
+    QTest::newRow("maximised") << false;
+}
+
+void TstMDIForm1::minimisedOrMaximisedWindowIsNotMoved()
+{
+    QFETCH(bool, minimised);
+    start();
+    Taeg *t = Forms::taeg().get();
+    if (minimised)
+        frameOf(t)->showMinimized();
+    else
+        frameOf(t)->showMaximized();
+    const QRect where = frameOf(t)->geometry();
+    t->centra();
+    QCOMPARE(frameOf(t)->geometry(), where);
+    main_->resize(1100, 900);
+    QTRY_COMPARE(main_->size(), QSize(1100, 900));
+    QCOMPARE(frameOf(t)->isMinimized(), minimised);
+    QCOMPARE(frameOf(t)->isMaximized(), !minimised);
+}
+
+void TstMDIForm1::cascadeTakesInTheLogo()
+{
+    start();
+    Taeg *t = Forms::taeg().get();
+    const QSize own = frameOf(t)->size();
+    const QPoint before = frameOf(main_->logo)->pos();
+    main_->Sovra->trigger();
+    QVERIFY(frameOf(main_->logo)->pos() != before);
+    QCOMPARE(frameOf(main_->logo)->pos(), QPoint(0, 0));
+    const QPoint next = frameOf(t)->pos();
+    QVERIFY(next.x() > 0);
+    QCOMPARE(next.y(), next.x());
+    QCOMPARE(frameOf(t)->size(), own);
+    QCOMPARE(main_->area->subWindowList(QMdiArea::StackingOrder).last(), frameOf(t));
+}
+
+void TstMDIForm1::tiles_data()
+{
+    QTest::addColumn<bool>("horizontally");
+    QTest::newRow("Affianca orizzontalmente") << true;
+    QTest::newRow("Affianca verticalmente") << false;
+}
+
+void TstMDIForm1::tiles()
+{
+    QFETCH(bool, horizontally);
+    start();
+    Taeg *t = Forms::taeg().get();
+    (horizontally ? main_->AffOriz : main_->AffVert)->trigger();
+    const QRect logo = frameOf(main_->logo)->geometry();
+    const QRect calc = frameOf(t)->geometry();
+    QVERIFY(!logo.intersects(calc));
+    QCOMPARE(main_->logo->size(), QSize(px(5340), px(6900))); // the logo keeps its size
+    if (horizontally) {
+        QCOMPARE(logo.top(), 0);               // created first, on top
+        QVERIFY(calc.top() >= logo.bottom());
+    } else {
+        QCOMPARE(logo.left(), 0);
+        QVERIFY(calc.left() >= logo.right());
+        QCOMPARE(calc.top(), 0);
+    }
+}
+
+void TstMDIForm1::arrangeIcons()
+{
+    start();
+    Taeg *t = Forms::taeg().get();
+    QMdiSubWindow *f = frameOf(t);
+    f->showMinimized();
+    f->move(300, 100);
+    main_->DispIcon->trigger();
+    const QRect r = main_->area->viewport()->rect();
+    QCOMPARE(f->geometry().left(), 0);
+    QCOMPARE(f->geometry().bottom(), r.bottom());
+}
+
+void TstMDIForm1::printerSetUp()
+{
+    start();
+    main_->ImpStamp->trigger(); // no printer of the program yet: nothing happens
+    QCOMPARE(dialogs_->printDialogs, 0);
+    QtLinePrinter printer;
+    dialogs_->printAccepted = false;
+    main_->ImpStamp->trigger();
+    QCOMPARE(dialogs_->printDialogs, 1);
+    QVERIFY(dialogs_->messages.isEmpty()); // cancelling is ignored
+}
+
+void TstMDIForm1::calculatorThatCannotStart()
+{
+    start();
+    ProgramSettings s;
+    s.Calcolatrice = dir_.filePath("nessuna-calcolatrice");
+    QVERIFY(s.write(MainModule::instance().PercorsoDati));
+    main_->calco->trigger();
+    QCOMPARE(dialogs_->messages.size(), 1);
+    QCOMPARE(dialogs_->messages.first().text, QStringLiteral("Impossibile avviare la calcolatrice."));
+    QCOMPARE(dialogs_->messages.first().title, QStringLiteral("VRN"));
+    QVERIFY(main_->isVisible());
+    QCOMPARE(ends_, 0);
+}
+
+void TstMDIForm1::calculatorFromSettings()
+{
+    start();
+    ProgramSettings s;
+    s.Calcolatrice = QStringLiteral("\"/opt/la mia calc/calc\" --modo \"base semplice\"");
+    QVERIFY(s.write(MainModule::instance().PercorsoDati));
+    QString program;
+    QStringList arguments;
+    SystemCalculator::setStarter([&](const QString &p, const QStringList &a) {
+        program = p;
+        arguments = a;
+        return true;
+    });
+    QTest::mouseClick(main_->SSCommand25, Qt::LeftButton);
+    QCOMPARE(program, QStringLiteral("/opt/la mia calc/calc"));
+    QCOMPARE(arguments, QStringList({"--modo", "base semplice"}));
+    QVERIFY(dialogs_->messages.isEmpty());
+}
+
+QTEST_MAIN(TstMDIForm1)
+#include "tst_mdiform1.moc"
