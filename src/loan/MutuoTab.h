@@ -1,14 +1,24 @@
 #pragma once
 
+#include "AmortisationPlan.h"
+
 #include <QWidget>
 
 #include <array>
 
 class ContextHelp;
+class QGroupBox;
+class QKeyEvent;
 class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
 
-// The "Mutuo" tab of the calculation window: the loan calculator, its
-// amortisation plan and its annual percentage rate.
+// The "Mutuo" tab of the calculation window: a loan repaid in equal
+// instalments at a fixed nominal rate. Three of amount, number of
+// instalments, rate and instalment solve the fourth; the tab then shows the
+// amortisation plan with its totals, prints it, and shows the annual
+// percentage rate. Amounts are in euro, rounded to cents.
 class MutuoTab : public QWidget
 {
     Q_OBJECT
@@ -17,9 +27,76 @@ public:
     // two instalments of the six frequencies, filled by its load.
     MutuoTab(ContextHelp *help, const std::array<qint16, 6> &mesiFrequenza, QWidget *parent = nullptr);
 
-    QLineEdit *txtData = nullptr; // disbursement date, "dd/mm/yyyy"
+    QLineEdit *txtImporto = nullptr; // loan amount
+    QLineEdit *txtData = nullptr;    // disbursement date, "dd/mm/yyyy"
+    QLineEdit *anniX = nullptr;      // years, only to suggest the count
+    QLineEdit *txtNumRate = nullptr; // number of instalments
+    QLineEdit *txtTasso = nullptr;   // annual nominal rate in percent
+    QLineEdit *SpesaUT = nullptr;    // one-off initial charges
+    QLineEdit *SpesaM = nullptr;     // charge added to every instalment
+    QLineEdit *totmutuo = nullptr;   // amount plus interest
+    QLineEdit *TotIntM = nullptr;    // total interest
+    QLineEdit *TSpese = nullptr;     // total of the charges per instalment
+    QLineEdit *txtRata = nullptr;    // the instalment (plus the charge, after a plan)
+    QLineEdit *TxtTaeg = nullptr;    // annual percentage rate
+    QListWidget *LstPianoAmm = nullptr;
+    QGroupBox *Frame1 = nullptr;
+    std::array<QRadioButton *, 6> Option1{}; // "Mensile" ... "Annuale"
+    QPushButton *CmdCalcola = nullptr;       // "Conferma"
+    QPushButton *cmdStampa = nullptr;        // "Stampa"
+
+    // Solves the loan for the missing quantity, builds the plan, then
+    // computes the annual percentage rate (the Click of "Conferma").
+    void CmdCalcola_Click();
+    // Prints the plan (the Click of "Stampa").
+    void StampaPiano();
+    // Writes the annual percentage rate into TxtTaeg (empty when none).
+    void CalcolaTaeg();
+
+    // Selects the whole text of a box and gives it the focus.
+    void SelTesto(QLineEdit *testo);
+    // White background for a box that is left.
+    void LostFocus(QLineEdit *txt);
+
+signals:
+    // A key refused by the amount filter sounded the system beep.
+    void bip();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void costruisci();
+    void aggiungiAiuto();
+    void impostaOrdineTab();
+    bool tastoPremuto(QObject *watched, QKeyEvent *key);
+    bool oltreIlLimite(QObject *watched, const QKeyEvent *key) const;
+    bool filtroNumero(QLineEdit *box, QKeyEvent *key, bool conBip);
+    void lasciato(QObject *watched);
+    void formattaImporto(QLineEdit *box);
+    void suggerisciRate();
+    void aggiornaFuoco();
+    int opzioneScelta() const;
+    void suona();
+
+    QString risolvi(int codice);
+    QString calcolaRata();
+    QString calcolaTasso();
+    QString calcolaNumeroRate();
+    QString calcolaImporto();
+    QString PianoAmm();
+    QString nonNumeri(std::initializer_list<QLineEdit *> boxes) const;
+    QString controllaNumeroRate() const;
+    QString controllaTasso() const;
+
     ContextHelp *help_;
     const std::array<qint16, 6> &MesiFrequenza;
+
+    // The working values of the loan, kept from one press to the next.
+    AmortisationPlan::Valori valori_;
+    qint16 RateAnno = 0;
+    qint16 MesiRata = 0;
+    double ImportoCalcolato = 0;
+    double NumRateCalcolato = 0;
+    bool CalcoloPossibile = false;
 };

@@ -1,0 +1,23 @@
+#include "PlanPrinting.h"
+
+#include "AmortisationPlan.h"
+#include "common/LinePrinter.h"
+
+bool PlanPrinting::stampa(const QStringList &righe, LinePrinter &printer)
+{
+    const QString margine(5, QLatin1Char(' '));
+    printer.setFont(QStringLiteral("Courier New"), 12, true);
+    int contatore = 0;
+    for (const QString &riga : righe) {
+        printer.printLine(margine + riga);
+        ++contatore;
+        if (contatore == RighePerPagina) {
+            printer.newPage();
+            printer.printLine(margine + QLatin1Char(' '));
+            printer.printLine(margine + righe.value(AmortisationPlan::LineaIntestazione));
+            printer.printLine(margine + righe.value(AmortisationPlan::LineaTrattini));
+            contatore = 3;
+        }
+    }
+    return printer.endDoc();
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QStringList>
+
+class LinePrinter;
+
+// The amortisation plan on paper: "Courier New" bold 12, each line with a
+// margin of five blanks, 52 lines on the first page and, on every further
+// page, a blank line and the plan's column header and dashes before the
+// next 49 lines.
+class PlanPrinting
+{
+public:
+    static constexpr int RighePerPagina = 52;
+
+    // Prints the lines and ends the document; false when the printer failed
+    // (its errorString says why).
+    static bool stampa(const QStringList &righe, LinePrinter &printer);
+};

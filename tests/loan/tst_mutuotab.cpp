@@ -1,0 +1,810 @@
+#include "calculation/Taeg.h"
+#include "common/LinePrinter.h"
+#include "common/RecordingPrinter.h"
+#include "loan/MutuoTab.h"
+#include "shell/MainModule.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QtTest>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTextEdit>
+
+namespace {
+
+// Also notes the mouse pointer at the moment each message box is shown.
+class Dialogs2 : public ScriptedDialogs
+{
+public:
+    QList<Qt::CursorShape> cursors;
+    Button message(QWidget *parent, const Message &m) override
+    {
+        const QCursor *c = QApplication::overrideCursor();
+        cursors << (c ? c->shape() : Qt::ArrowCursor);
+        return ScriptedDialogs::message(parent, m);
+    }
+};
+
+const QString Crlf = QStringLiteral("\r\n");
+
+} // namespace
+
+class TstMutuoTab : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void boxes_data();
+    void boxes();
+    void optionsAndButtons();
+    void tabOrder();
+    void instalment();
+    void rateSolved();
+    void countSolved();
+    void amountSolved();
+    void countImpossible();
+    void rateOutOfReach();
+    void shortLoanPlan();
+    void chargePerInstalment();
+    void apr_data();
+    void apr();
+    void missingData_data();
+    void missingData();
+    void unusableData_data();
+    void unusableData();
+    void notADate();
+    void busyPointer();
+    void amountFilter();
+    void rateFilter();
+    void maximumLengths();
+    void enterKeys();
+    void leaveFormatting_data();
+    void leaveFormatting();
+    void countSuggestion_data();
+    void countSuggestion();
+    void helpSentences_data();
+    void helpSentences();
+    void printPages_data();
+    void printPages();
+    void printCancelledOrNothingToPrint();
+    void printerFailure();
+    void screenshot();
+
+private:
+    template <typename T = QLineEdit>
+    T *c(const char *name) const
+    {
+        T *w = taeg_->findChild<T *>(QLatin1String(name));
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
+    QLineEdit *box(const char *name) const { return c<QLineEdit>(name); }
+    void fill(const QString &importo, const QString &numRate, const QString &tasso);
+    void press() { QTest::mouseClick(c<QPushButton>("CmdCalcola"), Qt::LeftButton); }
+    void leave(QWidget *w)
+    {
+        w->setFocus();
+        c<QListWidget>("LstPianoAmm")->setFocus();
+    }
+    QStringList plan() const;
+
+    QTemporaryDir dir_;
+    Taeg *taeg_ = nullptr;
+    MutuoTab *tab_ = nullptr;
+    Dialogs2 *dialogs_ = nullptr;
+    RecordingPrinter *printer_ = nullptr;
+};
+
+void TstMutuoTab::init()
+{
+    MainModule::instance().reset();
+    qputenv("VRN_DATA_DIR", dir_.path().toLocal8Bit());
+    MainModule::instance().PercorsoDati = dir_.path() + QLatin1Char('/');
+    MainModule::instance().PercorsoReport = MainModule::instance().PercorsoDati;
+    dialogs_ = new Dialogs2;
+    printer_ = new RecordingPrinter;
+    LinePrinter::install(printer_);
+    taeg_ = new Taeg;
+    taeg_->load();
+    taeg_->show();
+    tab_ = taeg_->findChild<MutuoTab *>();
+    QVERIFY(tab_);
+    taeg_->findChild<QTabWidget *>(QStringLiteral("SSTab1"))->setCurrentWidget(tab_);
+    QApplication::setActiveWindow(taeg_);
+    // A picture taken on a display without a window manager needs no focus.
+    if (qEnvironmentVariableIsEmpty("VRN_SCREENSHOT"))
+        QVERIFY(QTest::qWaitForWindowActive(taeg_));
+    else
+        QVERIFY(QTest::qWaitForWindowExposed(taeg_));
+    dialogs_->messages.clear();
+}
+
+void TstMutuoTab::cleanup()
+{
+    delete taeg_;
+    taeg_ = nullptr;
+    LinePrinter::install(nullptr);
+    delete printer_;
+    delete dialogs_;
+}
+
+void TstMutuoTab::fill(const QString &importo, const QString &numRate, const QString &tasso)
+{
+    box("txtImporto")->setText(importo);
+    box("txtNumRate")->setText(numRate);
+    box("txtTasso")->setText(tasso);
+}
+
+QStringList TstMutuoTab::plan() const
+{
+    QStringList lines;
+    const auto *list = c<QListWidget>("LstPianoAmm");
+    for (int i = 0; i < list->count(); ++i)
+        lines << list->item(i)->text();
+    return lines;
+}
+
+void TstMutuoTab::boxes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("tooltip");
+    const int right = Qt::AlignRight;
+    const QString today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    QTest::newRow("txtImporto") << "txtImporto" << "Importo mutuo" << "" << right << false << "";
+    QTest::newRow("txtData") << "txtData" << "Data erogazione" << today << int(Qt::AlignHCenter) << false << "";
+    QTest::newRow("anniX") << "anniX" << "Anni" << "" << right << false << "";
+    QTest::newRow("txtNumRate") << "txtNumRate" << "N. rate" << "" << right << false << "";
+    QTest::newRow("txtTasso") << "txtTasso" << "Tasso annuo" << "" << right << false << "";
+    QTest::newRow("SpesaUT") << "SpesaUT" << "Spesa iniziali" << "0" << right << false
+                             << "inserire spese nn collegate alle rate";
+    QTest::newRow("SpesaM") << "SpesaM" << "Spesa per rata " << "0" << right << false << "addebito per singola rata";
+    QTest::newRow("totmutuo") << "totmutuo" << "Costo totale" << "" << right << true << "";
+    QTest::newRow("TotIntM") << "TotIntM" << "Tot. interessi" << "" << right << true << "";
+    QTest::newRow("TSpese") << "TSpese" << "Totale spese" << "" << right << true << "";
+    QTest::newRow("txtRata") << "txtRata" << "Importo rata" << "" << right << true << "";
+    QTest::newRow("TxtTaeg") << "TxtTaeg" << "TAEG" << "" << right << true << "";
+}
+
+void TstMutuoTab::boxes()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, label);
+    QFETCH(QString, text);
+    QFETCH(int, alignment);
+    QFETCH(bool, readOnly);
+    QFETCH(QString, tooltip);
+    auto *b = box(qPrintable(name));
+    QCOMPARE(b->text(), text);
+    QCOMPARE(int(b->alignment() & Qt::AlignHorizontal_Mask), alignment);
+    QCOMPARE(b->isReadOnly(), readOnly);
+    QCOMPARE(b->toolTip(), tooltip);
+    QLabel *buddyLabel = nullptr;
+    for (QLabel *l : tab_->findChildren<QLabel *>()) {
+        if (l->buddy() == b)
+            buddyLabel = l;
+    }
+    QVERIFY(buddyLabel);
+    QCOMPARE(buddyLabel->text(), label);
+    QVERIFY(b->focusPolicy() & Qt::TabFocus);
+}
+
+void TstMutuoTab::optionsAndButtons()
+{
+    const QStringList captions = {"Mensile", "Bimestrale", "Trimestrale", "Quadrimestrale", "Semestrale", "Annuale"};
+    for (int i = 0; i < 6; ++i) {
+        auto *o = c<QRadioButton>(qPrintable(QStringLiteral("Option1_%1").arg(i)));
+        QCOMPARE(o->text(), captions.at(i));
+        QCOMPARE(o->isChecked(), i == 0);
+        QCOMPARE(o->parentWidget(), c<QGroupBox>("Frame1"));
+    }
+    QCOMPARE(c<QGroupBox>("Frame1")->title(), QStringLiteral("Scadenza:"));
+    QCOMPARE(c<QPushButton>("CmdCalcola")->text(), QStringLiteral("Conferma"));
+    QCOMPARE(c<QPushButton>("cmdStampa")->text(), QStringLiteral("Stampa"));
+    QCOMPARE(c<QListWidget>("LstPianoAmm")->font().family(), QStringLiteral("Courier New"));
+    bool title = false;
+    for (QLabel *l : tab_->findChildren<QLabel *>())
+        title = title || l->text() == QStringLiteral("Mutuo con piano di ammortamento alla francese");
+    QVERIFY(title);
+    QCOMPARE(taeg_->findChild<QTabWidget *>(QStringLiteral("SSTab1"))->tabText(2), QStringLiteral("Mutuo"));
+}
+
+void TstMutuoTab::tabOrder()
+{
+    const QStringList expected = {"txtImporto", "txtData",  "anniX",    "txtNumRate", "txtTasso",
+                                  "SpesaUT",    "SpesaM",   "Option1_0", "CmdCalcola", "cmdStampa",
+                                  "txtRata",    "totmutuo", "TotIntM",  "TSpese",     "TxtTaeg"};
+    c<QListWidget>("LstPianoAmm")->setFocus();
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("LstPianoAmm"));
+    for (const QString &name : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), name);
+    }
+    // With "Trimestrale" chosen, it is the option that takes the focus,
+    // between the rate and the initial charges.
+    c<QRadioButton>("Option1_2")->setChecked(true);
+    box("txtTasso")->setFocus();
+    QTest::keyClick(box("txtTasso"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Option1_2"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("SpesaUT"));
+}
+
+void TstMutuoTab::instalment()
+{
+    fill("100000", "240", "5");
+    box("txtImporto")->setFocus();
+    press();
+    QVERIFY(dialogs_->messages.isEmpty());
+    QCOMPARE(box("txtImporto")->text(), QStringLiteral("100.000,00")); // left before the click
+    QCOMPARE(box("txtRata")->text(), QStringLiteral("659,96"));
+    const QStringList lines = plan();
+    QCOMPARE(lines.size(), 251);
+    QCOMPARE(lines.at(1), QStringLiteral("                      PIANO D'AMMORTAMENTO IN EURO"));
+    QVERIFY(lines.at(11).startsWith(QStringLiteral("       1 ")));
+    QVERIFY(lines.at(11).endsWith(QStringLiteral("      416,67       243,29    0,00       659,96     99.756,71")));
+    QVERIFY(lines.at(250).endsWith(QStringLiteral("        4,47       655,49    0,00       659,96          0,00")));
+    QCOMPARE(lines.at(6), QStringLiteral("     TOTALE QUOTA INTERESSI :        58.390,41   TOTALE SPESE  :         0,00"));
+    QCOMPARE(lines.at(7), QStringLiteral("     TOTALE GENERALE        :       158.390,41   SPESE INIZIALI:         0,00"));
+    QCOMPARE(box("TotIntM")->text(), QStringLiteral("58.390,41"));
+    QCOMPARE(box("totmutuo")->text(), QStringLiteral("158.390,41"));
+    QCOMPARE(box("TSpese")->text(), QStringLiteral("0,00"));
+    QCOMPARE(box("TxtTaeg")->text(), QStringLiteral("5,13"));
+    QCOMPARE(QApplication::focusWidget(), box("txtImporto"));
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void TstMutuoTab::rateSolved()
+{
+    fill("100.000", "240", "5");
+    press();
+    box("txtTasso")->clear();
+    press();
+    QVERIFY(dialogs_->messages.isEmpty());
+    QCOMPARE(box("txtTasso")->text(), QStringLiteral("5"));
+    QCOMPARE(box("txtRata")->text(), QStringLiteral("659,96"));
+    QCOMPARE(plan().size(), 251);
+    QCOMPARE(plan().at(5).right(13), QStringLiteral("        5,000"));
+}
+
+void TstMutuoTab::countSolved()
+{
+    fill("100.000", "240", "5");
+    press();
+    box("txtNumRate")->clear();
+    press();
+    QVERIFY(dialogs_->messages.isEmpty());
+    QCOMPARE(box("txtNumRate")->text(), QStringLiteral("240"));
+    QCOMPARE(plan().size(), 251);
+}
+
+void TstMutuoTab::amountSolved()
+{
+    fill("100.000", "240", "5");
+    press();
+    box("txtImporto")->clear();
+    press();
+    QVERIFY(dialogs_->messages.isEmpty());
+    QCOMPARE(box("txtImporto")->text(), QStringLiteral("100.000,65"));
+    QCOMPARE(plan().size(), 251);
+}
+
+void TstMutuoTab::countImpossible()
+{
+    fill("100.000", "240", "5");
+    press();
+    const QString totals = box("totmutuo")->text();
+    box("txtImporto")->setText(QStringLiteral("200.000"));
+    box("txtNumRate")->clear();
+    press();
+    QCOMPARE(dialogs_->messages.size(), 1);
+    const auto &m = dialogs_->messages.first();
+    QCOMPARE(m.text, QStringLiteral("Calcolo impossibile, riprova con altri dati."));
+    QCOMPARE(m.title, QStringLiteral("ATTENZIONE"));
+    QCOMPARE(m.icon, Dialogs::Critical);
+    QCOMPARE(m.buttons, Dialogs::Buttons(Dialogs::Ok));
+    QCOMPARE(c<QListWidget>("LstPianoAmm")->count(), 0);
+    QVERIFY(box("txtNumRate")->text().isEmpty());
+    QCOMPARE(box("totmutuo")->text(), totals);
+}
+
+void TstMutuoTab::rateOutOfReach()
+{
+    // No rate of the grid (up to 200,5 %) gives this instalment.
+    fill("1.000", "12", "");
+    box("txtRata")->setText(QStringLiteral("500,00"));
+    press();
+    QCOMPARE(dialogs_->messages.size(), 1);
+    QCOMPARE(dialogs_->messages.first().text, QStringLiteral("Calcolo impossibile, riprova con altri dati."));
+    QVERIFY(box("txtTasso")->text().isEmpty());
+    QCOMPARE(box("txtRata")->text(), QStringLiteral("500,00"));
+    QCOMPARE(c<QListWidget>("LstPianoAmm")->count(), 0);
+}
+
+void TstMutuoTab::shortLoanPlan()
+{
+    box("txtData")->setText(QStringLiteral("15/03/2011"));
+    fill("1.000", "4", "12");
+    press();
+    const QStringList lines = plan();
+    QCOMPARE(lines.size(), 15);
+    const QStringList rows = {
+        "       1 15/04/2011         10,00       246,28    0,00       256,28        753,72",
+        "       2 15/05/2011          7,54       248,74    0,00       256,28        504,98",
+        "       3 15/06/2011          5,05       251,23    0,00       256,28        253,75",
+        "       4 15/07/2011          2,53       253,75    0,00       256,28          0,00",
+    };
+    QCOMPARE(lines.mid(11), rows);
+    QCOMPARE(lines.at(7), QStringLiteral("     TOTALE GENERALE        :         1.025,12   SPESE INIZIALI:         0,00"));
+    QCOMPARE(box("totmutuo")->text(), QStringLiteral("1.025,12"));
+    QCOMPARE(box("TotIntM")->text(), QStringLiteral("25,12"));
+    QCOMPARE(box("TxtTaeg")->text(), QStringLiteral("12,68"));
+}
+
+void TstMutuoTab::chargePerInstalment()
+{
+    box("txtData")->setText(QStringLiteral("15/03/2011"));
+    fill("1.000", "4", "12");
+    box("SpesaM")->setText(QStringLiteral("2"));
+    press();
+    QCOMPARE(box("txtRata")->text(), QStringLiteral("258,28"));
+    QCOMPARE(box("TSpese")->text(), QStringLiteral("8,00"));
+    QCOMPARE(plan().at(11), QStringLiteral("       1 15/04/2011         10,00       246,28    2,00       258,28        753,72"));
+    QCOMPARE(box("TxtTaeg")->text(), QStringLiteral("17,00"));
+    // All four filled now: the next press computes the instalment again.
+    press();
+    QCOMPARE(box("txtRata")->text(), QStringLiteral("258,28"));
+    QCOMPARE(plan().size(), 15);
+}
+
+void TstMutuoTab::apr_data()
+{
+    QTest::addColumn<QString>("importo");
+    QTest::addColumn<QString>("numRate");
+    QTest::addColumn<QString>("tasso");
+    QTest::addColumn<QString>("spesaUT");
+    QTest::addColumn<QString>("spesaM");
+    QTest::addColumn<QString>("taeg");
+    QTest::newRow("5,13") << "100.000" << "240" << "5" << "0" << "0" << "5,13";
+    QTest::newRow("5,28") << "100.000" << "240" << "5" << "1.000" << "2" << "5,28";
+    QTest::newRow("12,68") << "1.000" << "4" << "12" << "0" << "0" << "12,68";
+    QTest::newRow("17,00") << "1.000" << "4" << "12" << "0" << "2" << "17,00";
+    QTest::newRow("first press, only the amount") << "100.000" << "" << "" << "0" << "0" << ",00";
+    QTest::newRow("initial charges emptied count as 0") << "1.000" << "4" << "12" << "" << "0" << "12,68";
+}
+
+void TstMutuoTab::apr()
+{
+    QFETCH(QString, importo);
+    QFETCH(QString, numRate);
+    QFETCH(QString, tasso);
+    QFETCH(QString, spesaUT);
+    QFETCH(QString, spesaM);
+    QFETCH(QString, taeg);
+    fill(importo, numRate, tasso);
+    box("SpesaUT")->setText(spesaUT);
+    box("SpesaM")->setText(spesaM);
+    press();
+    QCOMPARE(box("TxtTaeg")->text(), taeg);
+}
+
+void TstMutuoTab::missingData_data()
+{
+    QTest::addColumn<QString>("importo");
+    QTest::addColumn<QString>("numRate");
+    QTest::addColumn<QString>("tasso");
+    QTest::addColumn<QString>("rata");
+    QTest::addColumn<QString>("message");
+    const QString tre = "Ho bisogno di almeno 3 dei seguenti dati:" + Crlf + Crlf;
+    const QString due = "Ho bisogno di almeno 2 dei seguenti dati:" + Crlf + Crlf;
+    const QString uno = "Ho bisogno di uno dei seguenti dati:" + Crlf + Crlf;
+    const QString im = "Importo Mutuo", nr = "Numero Rate", ta = "Tasso Annuo", ir = "Importo Rata";
+    QTest::newRow("0") << "" << "" << "" << "" << tre + im + Crlf + nr + Crlf + ta + Crlf + ir;
+    QTest::newRow("1") << "1.000" << "" << "" << "" << due + nr + Crlf + ta + Crlf + ir;
+    QTest::newRow("2") << "" << "12" << "" << "" << due + im + Crlf + ta + Crlf + ir;
+    QTest::newRow("6") << "" << "" << "5" << "" << due + im + Crlf + nr + Crlf + ir;
+    QTest::newRow("10") << "" << "" << "" << "100" << due + im + Crlf + nr + Crlf + ta;
+    QTest::newRow("3") << "1.000" << "12" << "" << "" << uno + ta + Crlf + ir;
+    QTest::newRow("7") << "1.000" << "" << "5" << "" << uno + nr + Crlf + ir;
+    QTest::newRow("8") << "" << "12" << "5" << "" << uno + im + Crlf + ir;
+    QTest::newRow("11") << "1.000" << "" << "" << "100" << uno + nr + Crlf + ta;
+    QTest::newRow("12") << "" << "12" << "" << "100" << uno + im + Crlf + ta;
+    QTest::newRow("16") << "" << "" << "5" << "100" << uno + im + Crlf + nr;
+    QTest::newRow("a blank counts as filled") << "1.000" << " " << "" << "" << uno + ta + Crlf + ir;
+}
+
+void TstMutuoTab::missingData()
+{
+    QFETCH(QString, importo);
+    QFETCH(QString, numRate);
+    QFETCH(QString, tasso);
+    QFETCH(QString, rata);
+    QFETCH(QString, message);
+    fill(importo, numRate, tasso);
+    box("txtRata")->setText(rata);
+    box("totmutuo")->setText(QStringLiteral("earlier"));
+    box("TxtTaeg")->setText(QStringLiteral("earlier"));
+    press();
+    QCOMPARE(dialogs_->messages.size(), 1);
+    QCOMPARE(dialogs_->messages.first().text, message);
+    QCOMPARE(dialogs_->messages.first().title, QStringLiteral("ATTENZIONE"));
+    QCOMPARE(dialogs_->messages.first().icon, Dialogs::Critical);
+    QCOMPARE(c<QListWidget>("LstPianoAmm")->count(), 0);
+    QCOMPARE(box("totmutuo")->text(), QStringLiteral("earlier"));
+    QVERIFY(box("TxtTaeg")->text() != QStringLiteral("earlier")); // the rate is computed all the same
+}
+
+void TstMutuoTab::unusableData_data()
+{
+    QTest::addColumn<QString>("importo");
+    QTest::addColumn<QString>("numRate");
+    QTest::addColumn<QString>("tasso");
+    QTest::addColumn<QString>("rata");
+    QTest::addColumn<QString>("message");
+    const QString nonNumeri = "I seguenti dati non sono numeri validi:" + Crlf + Crlf;
+    const QString conteggio = "Il numero delle rate deve essere compreso fra 1 e 32767.";
+    const QString zero = QString::fromUtf8("Il tasso annuo non può essere zero.");
+    QTest::newRow("zero rate") << "1.000" << "12" << "0" << "" << zero;
+    QTest::newRow("zero count") << "1.000" << "0" << "5" << "" << conteggio;
+    QTest::newRow("count above 32767") << "1.000" << "40000" << "5" << "" << conteggio;
+    QTest::newRow("count only a blank") << "1.000" << " " << "5" << "" << nonNumeri + "Numero Rate";
+    QTest::newRow("not numbers") << "abc" << "12" << "5x" << "" << nonNumeri + "Importo Mutuo" + Crlf + "Tasso Annuo";
+    QTest::newRow("amount: zero rate") << "" << "12" << "0" << "100" << zero;
+    QTest::newRow("amount: zero count") << "" << "0" << "5" << "100" << conteggio;
+    QTest::newRow("rate: zero count") << "1.000" << "0" << "" << "100" << conteggio;
+    QTest::newRow("rate: not a number") << "1.000" << "x" << "" << "100" << nonNumeri + "Numero Rate";
+    QTest::newRow("count: zero rate") << "1.000" << "" << "0" << "100"
+                                      << "Calcolo impossibile, riprova con altri dati.";
+    QTest::newRow("count: above 32767") << "1.000" << "" << "0,01" << "0,01" << conteggio;
+}
+
+void TstMutuoTab::unusableData()
+{
+    QFETCH(QString, importo);
+    QFETCH(QString, numRate);
+    QFETCH(QString, tasso);
+    QFETCH(QString, rata);
+    QFETCH(QString, message);
+    fill(importo, numRate, tasso);
+    box("txtRata")->setText(rata);
+    press();
+    QCOMPARE(dialogs_->messages.size(), 1);
+    QCOMPARE(dialogs_->messages.first().text, message);
+    QCOMPARE(dialogs_->messages.first().title, QStringLiteral("ATTENZIONE"));
+    QCOMPARE(dialogs_->messages.first().icon, Dialogs::Critical);
+    QCOMPARE(c<QListWidget>("LstPianoAmm")->count(), 0);
+    QVERIFY(!QApplication::overrideCursor());
+    QCOMPARE(QApplication::focusWidget(), box("txtImporto"));
+}
+
+void TstMutuoTab::notADate()
+{
+    fill("1.000", "4", "12");
+    box("txtData")->setText(QStringLiteral("1/4/2011"));
+    press();
+    QVERIFY(dialogs_->messages.isEmpty());
+    QCOMPARE(c<QListWidget>("LstPianoAmm")->count(), 0);
+    QCOMPARE(QApplication::focusWidget(), box("txtImporto"));
+
+    box("txtData")->clear();
+    press();
+    QCOMPARE(box("txtData")->text(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    QCOMPARE(c<QListWidget>("LstPianoAmm")->count(), 15);
+}
+
+void TstMutuoTab::busyPointer()
+{
+    fill("1.000", "", "");
+    press();
+    QCOMPARE(dialogs_->cursors, QList<Qt::CursorShape>{Qt::WaitCursor});
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void TstMutuoTab::amountFilter()
+{
+    QSignalSpy beeps(tab_, &MutuoTab::bip);
+    auto *b = box("txtImporto");
+    b->setFocus();
+    QTest::keyClicks(b, QStringLiteral("12.5"));
+    QCOMPARE(b->text(), QStringLiteral("12,5"));
+    QCOMPARE(beeps.size(), 0);
+    QTest::keyClicks(b, QStringLiteral(","));
+    QCOMPARE(b->text(), QStringLiteral("12,5"));
+    QCOMPARE(beeps.size(), 1);
+    QTest::keyClicks(b, QStringLiteral("."));
+    QCOMPARE(beeps.size(), 2);
+    QTest::keyClicks(b, QStringLiteral("a-"));
+    QCOMPARE(b->text(), QStringLiteral("12,5"));
+    QCOMPARE(beeps.size(), 4);
+    QTest::keyClick(b, Qt::Key_Backspace);
+    QTest::keyClicks(b, QStringLiteral("7"));
+    QCOMPARE(b->text(), QStringLiteral("12,7"));
+    QCOMPARE(beeps.size(), 4);
+}
+
+void TstMutuoTab::rateFilter()
+{
+    QSignalSpy beeps(tab_, &MutuoTab::bip);
+    auto *b = box("txtTasso");
+    b->setFocus();
+    QTest::keyClicks(b, QStringLiteral("12.5,.a"));
+    QCOMPARE(b->text(), QStringLiteral("12,5"));
+    QCOMPARE(beeps.size(), 0);
+}
+
+void TstMutuoTab::maximumLengths()
+{
+    const std::pair<const char *, int> limits[] = {{"txtData", 10}, {"anniX", 3}, {"txtNumRate", 3}, {"txtTasso", 6}};
+    for (const auto &[name, limit] : limits) {
+        auto *b = box(name);
+        b->setFocus();
+        b->clear();
+        QTest::keyClicks(b, QStringLiteral("123456789012"));
+        QCOMPARE(b->text().size(), limit);
+    }
+    // What the program writes is not cut, and no typing makes it longer.
+    box("anniX")->setText(QStringLiteral("999"));
+    leave(box("anniX"));
+    QCOMPARE(box("txtNumRate")->text(), QStringLiteral("11988"));
+    box("txtNumRate")->setFocus();
+    box("txtNumRate")->end(false);
+    QTest::keyClicks(box("txtNumRate"), QStringLiteral("5"));
+    QCOMPARE(box("txtNumRate")->text(), QStringLiteral("11988"));
+    QTest::keyClick(box("txtNumRate"), Qt::Key_Backspace);
+    QCOMPARE(box("txtNumRate")->text(), QStringLiteral("1198"));
+}
+
+void TstMutuoTab::enterKeys()
+{
+    box("txtData")->setText(QStringLiteral("15/03/2011"));
+    box("txtImporto")->setFocus();
+    QTest::keyClick(box("txtImporto"), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), box("txtData"));
+    QCOMPARE(box("txtData")->selectedText(), QStringLiteral("15/03/2011"));
+
+    QTest::keyClick(box("txtData"), Qt::Key_Return); // on as Tab does; "Annuale" is not selected
+    QCOMPARE(QApplication::focusWidget(), box("anniX"));
+
+    QTest::keyClick(box("anniX"), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), box("txtTasso"));
+
+    QTest::keyClick(box("txtTasso"), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), box("SpesaUT"));
+    QTest::keyClick(box("SpesaUT"), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), box("SpesaM"));
+    QTest::keyClick(box("SpesaM"), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), c<QRadioButton>("Option1_0"));
+
+    box("txtRata")->setText(QStringLiteral("659,96"));
+    QTest::keyClick(c<QRadioButton>("Option1_0"), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), box("txtRata"));
+    QCOMPARE(box("txtRata")->selectedText(), QStringLiteral("659,96"));
+
+    QTest::keyClick(box("txtRata"), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), c<QPushButton>("CmdCalcola"));
+
+    // The count box does nothing with Enter.
+    box("txtNumRate")->setFocus();
+    QTest::keyClick(box("txtNumRate"), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), box("txtNumRate"));
+}
+
+void TstMutuoTab::leaveFormatting_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("left");
+    QTest::newRow("amount") << "txtImporto" << "1234,5" << "1.234,50";
+    QTest::newRow("amount empty") << "txtImporto" << "" << "";
+    QTest::newRow("amount not a number") << "txtImporto" << "12,3,4" << "12,3,4";
+    QTest::newRow("initial charges") << "SpesaUT" << "1000" << "1.000,00";
+    QTest::newRow("charge per instalment") << "SpesaM" << "2" << "2,00";
+    QTest::newRow("instalment") << "txtRata" << "659,955" << "659,96";
+    QTest::newRow("rate untouched") << "txtTasso" << "5" << "5";
+    QTest::newRow("count untouched") << "txtNumRate" << "240" << "240";
+}
+
+void TstMutuoTab::leaveFormatting()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, typed);
+    QFETCH(QString, left);
+    auto *b = box(qPrintable(name));
+    b->setText(typed);
+    leave(b);
+    QCOMPARE(b->text(), left);
+}
+
+void TstMutuoTab::countSuggestion_data()
+{
+    QTest::addColumn<QString>("years");
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QString>("count");
+    QTest::newRow("20 years monthly") << "20" << 0 << "240";
+    QTest::newRow("20 years quarterly") << "20" << 2 << "80";
+    QTest::newRow("2,5 reads as 2") << "2,5" << 0 << "24";
+    QTest::newRow("2.5 reads as 2.5") << "2.5" << 0 << "30";
+    QTest::newRow("empty") << "" << 0 << "0";
+    QTest::newRow("not a number") << "abc" << 5 << "0";
+    QTest::newRow("half to even") << ".25" << 4 << "0";
+    QTest::newRow("beyond 16 bits") << "9e9" << 0 << "";
+}
+
+void TstMutuoTab::countSuggestion()
+{
+    QFETCH(QString, years);
+    QFETCH(int, option);
+    QFETCH(QString, count);
+    box("txtNumRate")->setText(QStringLiteral("7"));
+    box("anniX")->setText(years);
+    if (option == 0) {
+        leave(box("anniX"));
+    } else {
+        QTest::mouseClick(c<QRadioButton>(qPrintable(QStringLiteral("Option1_%1").arg(option))), Qt::LeftButton);
+    }
+    QCOMPARE(box("txtNumRate")->text(), count);
+}
+
+void TstMutuoTab::helpSentences_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("txtImporto") << "txtImporto" << "inserire l'importo finanziato";
+    QTest::newRow("txtData") << "txtData" << "inserire la data di erogazione del mutuo";
+    QTest::newRow("anniX") << "anniX" << "inserire il numero di anni di durata del mutuo";
+    QTest::newRow("txtNumRate") << "txtNumRate"
+                                << QString::fromUtf8("inserire il nr di rate totale del piano di ammortamento. Il "
+                                                     "programma inserisce automaticamente il numro di rate in base "
+                                                     "agli anni, ma il valore suggerito può essere modificato.");
+    QTest::newRow("txtTasso") << "txtTasso" << "inserire il tasso applicato al mutuo";
+    QTest::newRow("SpesaUT") << "SpesaUT" << "inserire le spese iniziali per la stipula del mutuo";
+    QTest::newRow("SpesaM") << "SpesaM" << "inserire le spese fisse per siongola rata";
+    QTest::newRow("Frame1") << "Frame1" << "selezionare la frequenza dei pagamenti delle rate";
+    QTest::newRow("CmdCalcola") << "CmdCalcola" << "avvia il calcolo del mutuo";
+    QTest::newRow("cmdStampa") << "cmdStampa" << "stampa il piano del mutuo";
+    QTest::newRow("txtRata") << "txtRata" << "importo rata";
+    QTest::newRow("totmutuo") << "totmutuo" << "costo totale del muto = capitale + interessi + spese";
+    QTest::newRow("TotIntM") << "TotIntM" << "totale interessi calcolati";
+    QTest::newRow("TSpese") << "TSpese" << "totale spese calcolate";
+    QTest::newRow("TxtTaeg") << "TxtTaeg" << "valore TAEG che tiene conto degli interessi e di tutte le spese";
+    QTest::newRow("an option has none") << "Option1_3" << "";
+    QTest::newRow("the plan has none") << "LstPianoAmm" << "";
+}
+
+void TstMutuoTab::helpSentences()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, sentence);
+    auto *help = c<QTextEdit>("help");
+    help->setPlainText(QStringLiteral("before"));
+    QWidget *w = c<QWidget>(qPrintable(name));
+    QTest::mouseMove(w, QPoint(3, 3));
+    if (sentence.isEmpty()) // entering it may have crossed its frame: only moves over it count
+        help->setPlainText(QStringLiteral("before"));
+    QTest::mouseMove(w, QPoint(4, 4));
+    QTest::mouseMove(w, QPoint(5, 6));
+    QCOMPARE(help->toPlainText(), sentence.isEmpty() ? QStringLiteral("before") : sentence);
+}
+
+void TstMutuoTab::printPages_data()
+{
+    QTest::addColumn<int>("instalments");
+    QTest::addColumn<QList<int>>("pageSizes");
+    QTest::newRow("60 lines") << 49 << QList<int>{52, 11};
+    QTest::newRow("52 lines") << 41 << QList<int>{52, 3};
+    QTest::newRow("two full pages and more") << 100 << QList<int>{52, 52, 13};
+}
+
+void TstMutuoTab::printPages()
+{
+    QFETCH(int, instalments);
+    QFETCH(QList<int>, pageSizes);
+    fill("10.000", QString::number(instalments), "6");
+    press();
+    const QStringList lines = plan();
+    QCOMPARE(lines.size(), 11 + instalments);
+    QTest::mouseClick(c<QPushButton>("cmdStampa"), Qt::LeftButton);
+    QCOMPARE(dialogs_->messages.size(), 1);
+    const auto &question = dialogs_->messages.first();
+    QCOMPARE(question.text, QStringLiteral("Accendi la Stampante, Inserisci la carta e clicca su OK."));
+    QCOMPARE(question.title, QStringLiteral("ATTENZIONE"));
+    QCOMPARE(question.icon, Dialogs::Warning);
+    QCOMPARE(question.buttons, Dialogs::Buttons(Dialogs::Ok | Dialogs::Cancel));
+    QCOMPARE(question.defaultButton, Dialogs::Ok);
+
+    QCOMPARE(printer_->documents.size(), 1);
+    const auto &pages = printer_->documents.first().pages;
+    QList<int> sizes;
+    for (const auto &p : pages)
+        sizes << int(p.size());
+    QCOMPARE(sizes, pageSizes);
+    const QString margin(5, QLatin1Char(' '));
+    QStringList printed;
+    for (int p = 0; p < pages.size(); ++p) {
+        for (int i = 0; i < pages[p].size(); ++i) {
+            const auto &line = pages[p][i];
+            QCOMPARE(line.font, QStringLiteral("Courier New"));
+            QCOMPARE(line.size, 12.0);
+            QVERIFY(line.bold);
+            if (p > 0 && i < 3) {
+                const QString repeated[3] = {QStringLiteral(" "), lines.at(9), lines.at(10)};
+                QCOMPARE(line.text, margin + repeated[i]);
+            } else {
+                printed << line.text;
+            }
+        }
+    }
+    QStringList expected;
+    for (const QString &l : lines)
+        expected << margin + l;
+    QCOMPARE(printed, expected);
+}
+
+void TstMutuoTab::printCancelledOrNothingToPrint()
+{
+    QTest::mouseClick(c<QPushButton>("cmdStampa"), Qt::LeftButton);
+    QVERIFY(dialogs_->messages.isEmpty());
+    QVERIFY(printer_->documents.isEmpty());
+
+    fill("1.000", "4", "12");
+    press();
+    dialogs_->answers.enqueue(Dialogs::Cancel);
+    QTest::mouseClick(c<QPushButton>("cmdStampa"), Qt::LeftButton);
+    QCOMPARE(dialogs_->messages.size(), 1);
+    QVERIFY(printer_->documents.isEmpty());
+    QVERIFY(!printer_->open);
+}
+
+void TstMutuoTab::printerFailure()
+{
+    fill("1.000", "4", "12");
+    press();
+    printer_->setFailing(true);
+    QTest::mouseClick(c<QPushButton>("cmdStampa"), Qt::LeftButton);
+    QCOMPARE(dialogs_->messages.size(), 2);
+    const auto &m = dialogs_->messages.last();
+    QCOMPARE(m.title, QStringLiteral("ATTENZIONE"));
+    QCOMPARE(m.icon, Dialogs::Critical);
+    QCOMPARE(m.text, QString::fromUtf8("Non è stato possibile stampare il piano d'ammortamento.") + Crlf + Crlf
+                         + QStringLiteral("printer failure"));
+    // The program goes on: the next press works.
+    press();
+    QCOMPARE(c<QListWidget>("LstPianoAmm")->count(), 15);
+}
+
+void TstMutuoTab::screenshot()
+{
+    const QString path = qEnvironmentVariable("VRN_SCREENSHOT");
+    if (path.isEmpty())
+        QSKIP("set VRN_SCREENSHOT to a PNG file to take a picture of the tab");
+    const QString size = qEnvironmentVariable("VRN_SCREENSHOT_SIZE");
+    if (!size.isEmpty()) {
+        const QStringList wh = size.split(QLatin1Char('x'));
+        taeg_->resize(wh.value(0).toInt(), wh.value(1).toInt());
+    }
+    box("txtData")->setText(QStringLiteral("15/03/2011"));
+    box("anniX")->setText(QStringLiteral("20"));
+    fill("100.000", "240", "5");
+    box("SpesaUT")->setText(QStringLiteral("1.000"));
+    box("SpesaM")->setText(QStringLiteral("2"));
+    press();
+    QTest::qWait(50);
+    QVERIFY(taeg_->grab().save(path));
+    qInfo() << "window" << taeg_->size() << "minimum" << taeg_->minimumSizeHint() << "tab minimum"
+            << tab_->minimumSizeHint();
+}
+
+QTEST_MAIN(TstMutuoTab)
+#include "tst_mutuotab.moc"
