@@ -54,6 +54,7 @@ private slots:
     void commissionMove_data();
     void commissionMove();
     void helpSentences();
+    void screenshot();
 
 private:
     template <typename T = QWidget>
@@ -589,6 +590,24 @@ void TstContoCorrenteTab::helpSentences()
              QStringLiteral("muove le commissioni di massimo scoperto del periodo, dalla riga interessi alla riga spese"));
     hover(w("dal"));
     QCOMPARE(help->toPlainText(), QStringLiteral("Immettere data inizio periodo"));
+}
+
+void TstContoCorrenteTab::screenshot()
+{
+    const QString path = qEnvironmentVariable("VRN_SCREENSHOT");
+    if (path.isEmpty())
+        QSKIP("set VRN_SCREENSHOT to a PNG file to take a picture of the tab");
+    chooseYear(anno_);
+    click("Command3");
+    click("Command8");
+    type("NumeriD", QStringLiteral("9100000"));
+    type("intDare", QStringLiteral("1822,34"));
+    type("ComMS", QStringLiteral("150"));
+    type("speseN", QStringLiteral("120"));
+    type("fido", QStringLiteral("50000"));
+    click("OK");
+    QTest::qWait(50);
+    QVERIFY(taeg_->grab().save(path));
 }
 
 QTEST_MAIN(TstContoCorrenteTab)
