@@ -45,6 +45,20 @@ struct Importi
     double C2 = 0; // commission counted with the charges
 };
 
+Importi leggiImporti(ContoCorrenteDati &d)
+{
+    Importi a;
+    Step::run([&] { a.I = n(d.intDare); });
+    Step::run([&] { a.C1 = n(d.ComMS); });
+    Step::run([&] { a.C2 = n(d.ComMS2); });
+    Step::run([&] { a.E = n(d.extrafido); });
+    if (d.ASpese.isEmpty())
+        d.ASpese = Zero;
+    Step::run([&] { a.O = n(d.ASpese); });
+    Step::run([&] { a.S = n(d.speseN); });
+    return a;
+}
+
 } // namespace
 
 QString CalcoloVrn::messaggioAccordatoZero()
@@ -78,17 +92,9 @@ QString CalcoloVrn::formulaBancaItalia(ContoCorrenteDati &d, const RateTable &ta
         return messaggioAccordatoVuoto();
 
     // Totals.
-    Importi a;
+    const Importi a = leggiImporti(d);
     double TI = 0, TC = 0;
-    Step::run([&] { a.I = n(d.intDare); });
-    Step::run([&] { a.C1 = n(d.ComMS); });
-    Step::run([&] { a.E = n(d.extrafido); });
-    if (d.ASpese.isEmpty())
-        d.ASpese = Zero;
-    Step::run([&] { a.O = n(d.ASpese); });
-    Step::run([&] { a.S = n(d.speseN); });
     Step::run([&] { TI = Arith::checked(a.I + a.C1 + a.E); });
-    Step::run([&] { a.C2 = n(d.ComMS2); });
     Step::run([&] { TC = Arith::checked(a.O + a.S + a.C2); });
     Step::run([&] { d.TotalSpese = importo(TC); });
     Step::run([&] { d.totInt = importo(TI); });
@@ -165,16 +171,8 @@ void CalcoloVrn::formulaGlobale(ContoCorrenteDati &d, const RateTable &tabella, 
     GrigliaTassi::compila(d, tabella, ValoreSoglia);
 
     // Totals; the credit line plays no part.
-    Importi a;
+    const Importi a = leggiImporti(d);
     double TI = 0, TC = 0;
-    Step::run([&] { a.I = n(d.intDare); });
-    Step::run([&] { a.C1 = n(d.ComMS); });
-    Step::run([&] { a.C2 = n(d.ComMS2); });
-    Step::run([&] { a.E = n(d.extrafido); });
-    if (d.ASpese.isEmpty())
-        d.ASpese = Zero;
-    Step::run([&] { a.O = n(d.ASpese); });
-    Step::run([&] { a.S = n(d.speseN); });
     Step::run([&] { TI = Arith::checked(a.I + a.C1 + a.E); });
     Step::run([&] { TC = Arith::checked(a.O + a.S + a.C2); });
     Step::run([&] { d.totInt = importo(TI); });
