@@ -23,6 +23,7 @@ private slots:
     void bankChargesWithoutFees();
     void bankLireRoundsTheInterest();
     void bankCommissionWithCharges();
+    void bankBothCommissions();
     void bankNoCommissionKeepsItsComponent();
     void bankZeroDebitNumbers();
     void bankCreditLineReadingZero();
@@ -31,8 +32,9 @@ private slots:
 
     // global formula
     void globalExample();
-    void globalCommissionMoved();
-    void globalCommissionZeroText();
+    void globalCommission_data();
+    void globalCommission();
+    void globalChargesEnterUnrounded();
     void globalJustOpened();
     void drawingFollowsTheLastFormula();
 
@@ -187,6 +189,26 @@ void TstCalcoloVrn::bankCommissionWithCharges()
     QCOMPARE(e.TSpes, QStringLiteral("0"));
 }
 
+// Both commission boxes hold amounts: the rate counts both, the component
+// only the one over the credit line, and the interest side wins the lines.
+void TstCalcoloVrn::bankBothCommissions()
+{
+    ContoCorrenteDati d = esempio();
+    d.ComMS = "100,00";
+    d.ComMS2 = "200,00";
+    CalcoloVrn::formulaBancaItalia(d, t(), Euro);
+    QCOMPARE(d.totInt, QStringLiteral("1.100,00"));
+    QCOMPARE(d.TotalSpese, QStringLiteral("200,00"));
+    // 1.100 × 36500 / 3.650.000 + 200 × 100 / 10.000
+    QCOMPARE(d.VrnTXT, QStringLiteral("13,000"));
+    QCOMPARE(d.CMSc, QStringLiteral("2,000"));
+    QCOMPARE(d.VRN2, QStringLiteral("12,000"));
+    QVERIFY(d.Line22);
+    QVERIFY(!d.Line27);
+    QCOMPARE(d.TInt, QStringLiteral("12"));
+    QCOMPARE(d.TSpes, QStringLiteral("0"));
+}
+
 void TstCalcoloVrn::bankNoCommissionKeepsItsComponent()
 {
     ContoCorrenteDati d = esempio();
@@ -295,35 +317,66 @@ void TstCalcoloVrn::globalExample()
     QCOMPARE(d.TotalSpese, QStringLiteral("0"));
 }
 
-void TstCalcoloVrn::globalCommissionMoved()
+// Fees 50,00 and a commission of 200,00 in one box or the other, or in both.
+// The rate counts both boxes; the component takes `ComMS` unless its text is
+// exactly "0"; the lines and sums follow the last of the three tests that
+// applies.
+void TstCalcoloVrn::globalCommission_data()
 {
-    ContoCorrenteDati d = esempio();
-    d.ComMS = "0";
-    d.ComMS2 = "200,00";
-    d.speseN = "50,00";
-    CalcoloVrn::formulaGlobale(d, t(), Euro);
-    QCOMPARE(d.VrnTXT, QStringLiteral("12,500"));
-    QCOMPARE(d.CMSc, QStringLiteral("2,000"));
-    QVERIFY(d.Line27);
-    QVERIFY(!d.Line22);
-    QCOMPARE(d.TInt, QStringLiteral("10"));
-    QCOMPARE(d.TSpes, QStringLiteral("2,5"));
+    QTest::addColumn<QString>("ComMS");
+    QTest::addColumn<QString>("ComMS2");
+    QTest::addColumn<QString>("VrnTXT");
+    QTest::addColumn<QString>("CMSc");
+    QTest::addColumn<QString>("VRN2");
+    QTest::addColumn<bool>("Line22");
+    QTest::addColumn<QString>("TInt");
+    QTest::addColumn<QString>("TSpes");
+    QTest::newRow("moved to the charges") << "0" << "200,00" << "12,500" << "2,000" << "12,500" << false << "10"
+                                          << "2,5";
+    // "0,00" is not the text "0": the component comes from it and reads 0
+    QTest::newRow("zero written otherwise") << "0,00" << "200,00" << "12,500" << "0,000" << "10,500" << true << "10"
+                                            << "0,5";
+    // 1.100,00 of interest and 250,00 of charges; the component is 100,00
+    QTest::newRow("both boxes") << "100,00" << "200,00" << "13,500" << "1,000" << "11,500" << true << "11" << "0,5";
 }
 
-void TstCalcoloVrn::globalCommissionZeroText()
+void TstCalcoloVrn::globalCommission()
 {
+    QFETCH(QString, ComMS);
+    QFETCH(QString, ComMS2);
+    QFETCH(QString, VrnTXT);
+    QFETCH(QString, CMSc);
+    QFETCH(QString, VRN2);
+    QFETCH(bool, Line22);
+    QFETCH(QString, TInt);
+    QFETCH(QString, TSpes);
     ContoCorrenteDati d = esempio();
-    d.ComMS = "0,00";
-    d.ComMS2 = "200,00";
+    d.ComMS = ComMS;
+    d.ComMS2 = ComMS2;
     d.speseN = "50,00";
     CalcoloVrn::formulaGlobale(d, t(), Euro);
-    QCOMPARE(d.VrnTXT, QStringLiteral("12,500"));
-    QCOMPARE(d.CMSc, QStringLiteral("0,000"));
-    QCOMPARE(d.VRN2, QStringLiteral("10,500"));
-    QVERIFY(d.Line22);
-    QVERIFY(!d.Line27);
-    QCOMPARE(d.TInt, QStringLiteral("10"));
-    QCOMPARE(d.TSpes, QStringLiteral("0,5"));
+    QCOMPARE(d.VrnTXT, VrnTXT);
+    QCOMPARE(d.CMSc, CMSc);
+    QCOMPARE(d.VRN2, VRN2);
+    QCOMPARE(d.Line22, Line22);
+    QCOMPARE(d.Line27, !Line22);
+    QCOMPARE(d.TInt, TInt);
+    QCOMPARE(d.TSpes, TSpes);
+}
+
+// The interest enters the rate as shown in the amount pattern, the charges
+// unrounded; a large rate keeps all its digits before the comma.
+void TstCalcoloVrn::globalChargesEnterUnrounded()
+{
+    ContoCorrenteDati d = esempio();
+    d.intDare = "0";
+    d.speseN = "1234,5678";
+    d.NumeriD = d.indMed2 = "36.500";
+    CalcoloVrn::formulaGlobale(d, t(), Euro);
+    QCOMPARE(d.tspe, QStringLiteral("1.234,57"));
+    QCOMPARE(d.totint2, QStringLiteral("1234,5678"));
+    QCOMPARE(d.VrnTXT, QStringLiteral("1234,568"));
+    QCOMPARE(d.SpeseSc, QStringLiteral("1234,568"));
 }
 
 void TstCalcoloVrn::globalJustOpened()
