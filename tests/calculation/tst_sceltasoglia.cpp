@@ -59,6 +59,9 @@ void TstSceltaSoglia::bracket_data()
     QTest::newRow("no credit line from 1 January 2010") << QDate(2010, 1, 1) << 1 << false << "2.000" << "12";
     QTest::newRow("no credit line on 31 December 2009") << QDate(2009, 12, 31) << 1 << false << "2.000" << "41";
     QTest::newRow("before 2010 lire") << QDate(2009, 2, 1) << 1 << true << "10.000.000" << "12";
+    QTest::newRow("before 2010 lire below") << QDate(2009, 2, 1) << 0 << true << "9.999.999" << "11";
+    QTest::newRow("before 2010 euro 5.000") << QDate(2009, 7, 1) << 0 << false << "5.000,00" << "32";
+    QTest::newRow("before 2010 euro below") << QDate(2009, 7, 1) << 2 << false << "4.999,99" << "31";
     QTest::newRow("empty amount, two brackets: the first") << apr11 << 0 << false << "" << "21";
     QTest::newRow("empty amount, advances: the third") << apr11 << 2 << false << "" << "23";
     QTest::newRow("empty amount, advances in lire") << QDate(2011, 9, 30) << 2 << true << "" << "33";
@@ -109,26 +112,32 @@ void TstSceltaSoglia::thresholdBoxNotANumber()
 void TstSceltaSoglia::excess_data()
 {
     QTest::addColumn<QString>("tasso");
+    QTest::addColumn<QString>("griglia");
+    QTest::addColumn<QString>("soglia");
     QTest::addColumn<QString>("supero");
-    QTest::newRow("above") << "18,234" << "0,434000000000001";
-    QTest::newRow("equal") << "17,800" << "";
-    QTest::newRow("below") << "12,000" << "";
-    QTest::newRow("not a number") << "" << "";
+    QTest::newRow("above") << "18,234" << "17,8" << "17,8" << "0,434000000000001";
+    QTest::newRow("equal") << "17,800" << "17,8" << "17,8" << "";
+    QTest::newRow("below") << "12,000" << "17,8" << "17,8" << "";
+    QTest::newRow("not a number") << "" << "17,8" << "17,8" << "";
+    // a year without rate records: the whole rate is the excess
+    QTest::newRow("no rates for the year") << "12,345" << "0" << "0" << "12,345";
 }
 
 void TstSceltaSoglia::excess()
 {
     QFETCH(QString, tasso);
+    QFETCH(QString, griglia);
+    QFETCH(QString, soglia);
     QFETCH(QString, supero);
-    ContoCorrenteDati d = griglia();
+    ContoCorrenteDati d = TstSceltaSoglia::griglia();
     d.dal = QDate(2011, 1, 1);
     d.indiceCategoria = 0;
-    d.TU[0][0] = "17,8";
+    d.TU[0][0] = griglia;
     d.VrnTXT = tasso;
     d.Diff.clear();
     double ValoreSoglia = 0;
     SceltaSoglia::applica(d, ValoreSoglia);
-    QCOMPARE(d.soglia, QStringLiteral("17,8"));
+    QCOMPARE(d.soglia, soglia);
     QCOMPARE(d.Diff, supero);
 }
 
