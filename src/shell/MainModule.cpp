@@ -133,14 +133,17 @@ bool MainModule::EsisteFile(const QString &percorso)
     if (!dir.exists())
         return false;
     QString pattern;
+    QString literal;
     for (const QChar c : name) {
-        if (c == QLatin1Char('*'))
-            pattern += QLatin1String(".*");
-        else if (c == QLatin1Char('?'))
-            pattern += QLatin1Char('.');
-        else
-            pattern += QRegularExpression::escape(QString(c));
+        if (c == QLatin1Char('*') || c == QLatin1Char('?')) {
+            pattern += QRegularExpression::escape(literal);
+            literal.clear();
+            pattern += c == QLatin1Char('*') ? QLatin1String(".*") : QLatin1String(".");
+        } else {
+            literal += c;
+        }
     }
+    pattern += QRegularExpression::escape(literal);
     const QRegularExpression match(QRegularExpression::anchoredPattern(pattern),
                                    QRegularExpression::CaseInsensitiveOption
                                        | QRegularExpression::DotMatchesEverythingOption);

@@ -219,6 +219,10 @@ void TstMainModule::fileTests()
     braced.close();
     QVERIFY(MainModule::EsisteFile(dir_.filePath("conto{a,b}*")));
     QVERIFY(!MainModule::EsisteFile(dir_.filePath("contoa*")));
+    QFile accented(dir_.filePath(QStringLiteral("perché 💶.RKT")));
+    QVERIFY(accented.open(QIODevice::WriteOnly));
+    accented.close();
+    QVERIFY(MainModule::EsisteFile(dir_.filePath(QStringLiteral("PERCHÉ 💶*"))));
 }
 
 void TstMainModule::leapYears_data()
