@@ -9,7 +9,16 @@ void RecTassi::setPeriodo(const QString &key)
 
 QString RecTassi::periodo() const
 {
-    return RecordBuffer(Periodo).text(0, 5).trimmed();
+    // Blanks only: any other character, a tab or a no-break space
+    // included, is part of the key.
+    const QString key = RecordBuffer(Periodo).text(0, 5);
+    qsizetype first = 0;
+    qsizetype end = key.size();
+    while (first < end && key.at(first) == QLatin1Char(' '))
+        ++first;
+    while (end > first && key.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return key.mid(first, end - first);
 }
 
 QByteArray RecTassi::toBytes() const

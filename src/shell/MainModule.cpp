@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 MainModule &MainModule::instance()
@@ -123,16 +124,32 @@ bool MainModule::EsisteFile(const QString &percorso)
     auto ordinary = [](const QFileInfo &f) {
         return f.isFile() && !f.fileName().startsWith(QLatin1Char('.'));
     };
-    const bool wildcard = name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'))
-        || name.contains(QLatin1Char('['));
+    // The wildcards are "*" and "?" alone; every other character, brackets
+    // and braces included, stands for itself.
+    const bool wildcard = name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'));
     if (!wildcard)
         return ordinary(info);
     const QDir dir = info.dir();
     if (!dir.exists())
         return false;
-    const QFileInfoList found = dir.entryInfoList(QStringList{name}, QDir::Files);
+    QString pattern;
+    QString literal;
+    for (const QChar c : name) {
+        if (c == QLatin1Char('*') || c == QLatin1Char('?')) {
+            pattern += QRegularExpression::escape(literal);
+            literal.clear();
+            pattern += c == QLatin1Char('*') ? QLatin1String(".*") : QLatin1String(".");
+        } else {
+            literal += c;
+        }
+    }
+    pattern += QRegularExpression::escape(literal);
+    const QRegularExpression match(QRegularExpression::anchoredPattern(pattern),
+                                   QRegularExpression::CaseInsensitiveOption
+                                       | QRegularExpression::DotMatchesEverythingOption);
+    const QFileInfoList found = dir.entryInfoList(QDir::Files);
     for (const QFileInfo &f : found) {
-        if (ordinary(f))
+        if (ordinary(f) && match.match(f.fileName()).hasMatch())
             return true;
     }
     return false;

@@ -133,6 +133,14 @@ void TstRateTable::search()
     QCOMPARE(t().CercaPeriodo(QStringLiteral("1")), 2);
     QCOMPARE(t().CercaPeriodo(QStringLiteral("1    ")), 0);
     QCOMPARE(t().CercaPeriodo(QStringLiteral("22011")), 0);
+    // Only blanks are trimmed: a tab or a no-break space belongs to the key.
+    t().TabTassi[4].Periodo = QByteArray("2201\t");
+    t().TabTassi[5].Periodo = QByteArray("\xa0" "3201");
+    t().NumTassi = 5;
+    QCOMPARE(t().CercaPeriodo(QStringLiteral("2201")), 0);
+    QCOMPARE(t().CercaPeriodo(QStringLiteral("2201\t")), 4);
+    QCOMPARE(t().CercaPeriodo(QStringLiteral("3201")), 0);
+    QCOMPARE(t().CercaPeriodo(QStringLiteral("\u00a03201")), 5);
     t().NumTassi = 0;
     QCOMPARE(t().CercaPeriodo(QStringLiteral("12011")), 0);
 }

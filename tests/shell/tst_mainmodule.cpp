@@ -204,6 +204,25 @@ void TstMainModule::fileTests()
     QVERIFY(!MainModule::EsisteFile(dir_.filePath("*.txt")));
     QVERIFY(!MainModule::EsisteFile(QStringLiteral("/no/such/drive/x.dat")));
     QVERIFY(!MainModule::VerificaFile(QString()));
+
+    // Only "*" and "?" are wildcards: brackets and braces are part of the name.
+    QFile bracketed(dir_.filePath("report[1].RKT"));
+    QVERIFY(bracketed.open(QIODevice::WriteOnly));
+    bracketed.close();
+    QVERIFY(MainModule::VerificaFile(dir_.filePath("report[1].RKT")));
+    QVERIFY(MainModule::EsisteFile(dir_.filePath("report[1]*")));
+    QVERIFY(MainModule::EsisteFile(dir_.filePath("REPORT[?].rkt")));
+    QVERIFY(!MainModule::EsisteFile(dir_.filePath("report[2]*")));
+    QVERIFY(!MainModule::EsisteFile(dir_.filePath("report[ab].RKT")));
+    QFile braced(dir_.filePath("conto{a,b}.RKT"));
+    QVERIFY(braced.open(QIODevice::WriteOnly));
+    braced.close();
+    QVERIFY(MainModule::EsisteFile(dir_.filePath("conto{a,b}*")));
+    QVERIFY(!MainModule::EsisteFile(dir_.filePath("contoa*")));
+    QFile accented(dir_.filePath(QStringLiteral("perché 💶.RKT")));
+    QVERIFY(accented.open(QIODevice::WriteOnly));
+    accented.close();
+    QVERIFY(MainModule::EsisteFile(dir_.filePath(QStringLiteral("PERCHÉ 💶*"))));
 }
 
 void TstMainModule::leapYears_data()
