@@ -92,7 +92,7 @@ void GrigliaTassi::cerca(ContoCorrenteDati &d, const std::array<QString, 4> &chi
         const QString chiave = chiaveGrezza.trimmed();
         for (int k = 1; k <= ultimo; ++k) {
             const RecTassi &r = tabella.TabTassi[std::size_t(k)];
-            if (r.periodo().trimmed() != chiave)
+            if (r.periodo() != chiave)
                 continue;
             // the column is the quarter digit the key starts with
             const int colonna = chiave.left(1).toInt() - 1;
