@@ -57,6 +57,10 @@ void RateTable::LeggiTassi(const QString &folder)
         }))
         return;
     const int n = std::clamp(std::min<int>(count, records), 0, MaxPeriodi);
+    // A rate file that cannot be opened leaves the table as it was, count
+    // included.
+    if (n > 0 && !Step::run([&] { rates.read(1); }))
+        return;
     NumTassi = qint16(n);
     for (int k = 1; k <= n; ++k)
         Step::run([&] { TabTassi[std::size_t(k)] = RecTassi::fromBytes(rates.read(k)); });

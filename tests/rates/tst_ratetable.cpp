@@ -15,6 +15,7 @@ private slots:
     void appendAndRewrite();
     void fullTableRefused();
     void failedWriteChangesNothing();
+    void unopenableRateFileKeepsTable();
 
 private:
     QString folder() const { return dir_.path() + QLatin1Char('/'); }
@@ -209,6 +210,24 @@ void TstRateTable::failedWriteChangesNothing()
     changed.Medio1 = 99.0f;
     QCOMPARE(t().riscriviPeriodo(QStringLiteral("/no/such/folder/"), 1, changed), RateTable::Esito::ScritturaFallita);
     QCOMPARE(t().TabTassi[1].Medio1, 1.1f);
+}
+
+void TstRateTable::unopenableRateFileKeepsTable()
+{
+    writeFiles(2, 2);
+    t().LeggiTassi(folder());
+    QCOMPARE(t().NumTassi, qint16(2));
+    const QString second = t().TabTassi[2].periodo();
+    // A folder where the rate file should be: it cannot be opened.
+    QFile::remove(dir_.filePath("NtassiU.dat"));
+    QDir(dir_.path()).mkdir(QStringLiteral("NtassiU.dat"));
+    QFile counts(dir_.filePath("NRectassiU.dat"));
+    QVERIFY(counts.open(QIODevice::WriteOnly));
+    counts.write("\x05\x00", 2);
+    counts.close();
+    t().LeggiTassi(folder());
+    QCOMPARE(t().NumTassi, qint16(2));
+    QCOMPARE(t().CercaPeriodo(second), 2);
 }
 
 QTEST_GUILESS_MAIN(TstRateTable)
