@@ -47,9 +47,8 @@ private slots:
     void optionsAndButtons();
     void tabOrder();
     void instalment();
-    void rateSolved();
-    void countSolved();
-    void amountSolved();
+    void solvedAfterEmptying_data();
+    void solvedAfterEmptying();
     void countImpossible();
     void rateOutOfReach();
     void shortLoanPlan();
@@ -266,39 +265,30 @@ void TstMutuoTab::instalment()
     QVERIFY(!QApplication::overrideCursor());
 }
 
-void TstMutuoTab::rateSolved()
+// After a first press all four boxes are filled; emptying one of them and
+// pressing again solves for it.
+void TstMutuoTab::solvedAfterEmptying_data()
 {
+    QTest::addColumn<QString>("emptied");
+    QTest::addColumn<QString>("solved");
+    QTest::newRow("rate: the first grid rate reaching 659,96 is 5,0001") << "txtTasso" << "5";
+    QTest::newRow("count") << "txtNumRate" << "240";
+    QTest::newRow("amount") << "txtImporto" << "100.000,65";
+}
+
+void TstMutuoTab::solvedAfterEmptying()
+{
+    QFETCH(QString, emptied);
+    QFETCH(QString, solved);
     fill("100.000", "240", "5");
     press();
-    box("txtTasso")->clear();
+    box(qPrintable(emptied))->clear();
     press();
     QVERIFY(dialogs_->messages.isEmpty());
-    QCOMPARE(box("txtTasso")->text(), QStringLiteral("5"));
+    QCOMPARE(box(qPrintable(emptied))->text(), solved);
     QCOMPARE(box("txtRata")->text(), QStringLiteral("659,96"));
     QCOMPARE(plan().size(), 251);
     QCOMPARE(plan().at(5).right(13), QStringLiteral("        5,000"));
-}
-
-void TstMutuoTab::countSolved()
-{
-    fill("100.000", "240", "5");
-    press();
-    box("txtNumRate")->clear();
-    press();
-    QVERIFY(dialogs_->messages.isEmpty());
-    QCOMPARE(box("txtNumRate")->text(), QStringLiteral("240"));
-    QCOMPARE(plan().size(), 251);
-}
-
-void TstMutuoTab::amountSolved()
-{
-    fill("100.000", "240", "5");
-    press();
-    box("txtImporto")->clear();
-    press();
-    QVERIFY(dialogs_->messages.isEmpty());
-    QCOMPARE(box("txtImporto")->text(), QStringLiteral("100.000,65"));
-    QCOMPARE(plan().size(), 251);
 }
 
 void TstMutuoTab::countImpossible()
