@@ -1,6 +1,7 @@
 #include "LumbraTestSupport.h"
 
 #include "Arrow.h"
+#include "LumbraPictures.h"
 #include "SystemColours.h"
 
 #include <QtTest>
@@ -52,6 +53,7 @@ private slots:
     void downArrowFollowsTheLastItem();
     void upArrowAfterScroll();
     void noArrowWhenWidthIs22();
+    void hidingAnArrowFillsToItsFarCorner();
     void slideToLaterGroup();
     void slideToEarlierGroup();
     void noItemAreaInALowControl();
@@ -247,6 +249,30 @@ void TestLumbraDrawing::noArrowWhenWidthIs22()
     // A press where the arrow would be does not scroll.
     QTest::mouseClick(ctl.get(), Qt::LeftButton, {}, QPoint(4, 300 - 18 - 24 + 4));
     QCOMPARE(ctl->menus()->Item(1)->TopMenuItem(), 2);
+}
+
+void TestLumbraDrawing::hidingAnArrowFillsToItsFarCorner()
+{
+    PictureBox surface;
+    surface.resize(60, 60);
+    surface.fillRect(PixelRect(0, 0, 60, 60), Qt::red);
+    Arrow arrow;
+    arrow.setParent(&surface);
+    arrow.setArrowType(-1);
+    arrow.setButtonHeight(18);
+    arrow.setBitmap(LumbraPictures::downArrow());
+    arrow.Show(-1, 0, 1, 1);
+    QVERIFY(arrow.IsDisplayed());
+    QCOMPARE(arrow.ArrowRect(), PixelRect(38, 36, 54, 52));
+    arrow.Hide();
+    QVERIFY(!arrow.IsDisplayed());
+    // The box from (left, top) to (right, bottom), both corners included.
+    const QImage img = surface.image();
+    QVERIFY(blockIs(img, 38, 36, 17, 17, surface.BackColor()));
+    QCOMPARE(QColor(img.pixel(55, 44)), QColor(Qt::red));
+    QCOMPARE(QColor(img.pixel(44, 53)), QColor(Qt::red));
+    QCOMPARE(QColor(img.pixel(37, 44)), QColor(Qt::red));
+    QCOMPARE(QColor(img.pixel(44, 35)), QColor(Qt::red));
 }
 
 void TestLumbraDrawing::slideToLaterGroup()
