@@ -59,6 +59,7 @@ private slots:
     void pictureByAddressArrivesLater();
     void failedPictureReadLeavesTheIcon();
     void aboutBoxIsShownModally();
+    void membersCarryTheirHelpTexts();
 
 private:
     std::unique_ptr<FakePlatform> m_platform;
@@ -507,6 +508,43 @@ void TestLumbraProperties::aboutBoxIsShownModally()
     QCOMPARE(m_platform->modalShown, 1);
     QCOMPARE(m_platform->modalName, QStringLiteral("dlgAbout"));
     QCOMPARE(m_platform->modalTitle, QStringLiteral("Informazioni sul Controllo ActiveX Lumbrato"));
+}
+
+void TestLumbraProperties::membersCarryTheirHelpTexts()
+{
+    const QList<std::pair<const char *, QString>> expected = {
+        {"MenuMax", "Numero massimo di menu nel controllo."},
+        {"MenuCorrente", "Il menu selezionato correntemente."},
+        {"MenuAvvio", "Rappresenta il primo menu visualizzato all'avvio del controllo."},
+        {"MenuNome", "Nome del menu selezionato."},
+        {"SottoMenuNome", "Nome del sottomenu selezionato correntemente."},
+        {"SottoMenuIcona", "Icona associata alla voce di sotto menu selezionata correntemente."},
+        {"SottoMenuPictureURL", "PictureURL del sottomenu selezionato correntemente."},
+        {"SottoMenuChiave", "Chiave del sotto menu."},
+        {"SottoMenuTag", "Dati aggiuntivi del sottomenu selezionato correntemente."},
+        {"SottoMenuMax", "Numero massimo di sottomenu del menu attualmente selezionato."},
+        {"SottoMenuCorrente", "SottoMenu selezionato correntemente."},
+        {"WhatsThisHelpID", "Restituisce o imposta il numero di contesto associato ad un oggetto."},
+        {"ToolTipText", "Restituisce o imposta il testo visualizzato quando il mouse viene "
+                        "posizionato per un breve intervallo di tempo sul controllo."},
+        {"Refresh", "Forza il completamento del ridisegno dell'oggetto."},
+        {"Enabled", QString::fromUtf8("Restituisce o imposta un valore che determina se un "
+                                      "oggetto \xc3\xa8 in grado di rispondere agli eventi "
+                                      "generati dall'utente.")},
+        {"ClipControls", "Determina se i metodi grafici per gli eventi Paint ridisegnano un "
+                         "intero oggetto o le aree appena esposte."},
+        {"AboutBox", "Informazioni sul controllo"},
+        {"MousePointer", "Restituisce o imposta il tipo di puntatore del mouse visualizzato "
+                         "quando il puntatore si trova su una parte specifica di un oggetto."},
+    };
+    const QMetaObject &mo = Lumbrato::staticMetaObject;
+    for (const auto &[name, text] : expected) {
+        const int i = mo.indexOfClassInfo(name);
+        QVERIFY2(i >= 0, name);
+        QCOMPARE(QString::fromUtf8(mo.classInfo(i).value()), text);
+    }
+    // SetupCache carries none.
+    QCOMPARE(mo.indexOfClassInfo("SetupCache"), -1);
 }
 
 QTEST_MAIN(TestLumbraProperties)
