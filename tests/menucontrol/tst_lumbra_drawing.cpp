@@ -48,6 +48,7 @@ private slots:
     void headersAboveAndBelowTheCurrentGroup();
     void iconsComeFromTheCacheByOverallNumber();
     void cutIconHasNoCaption();
+    void cutIconBorderIsOpenAtTheBottom();
     void captionReachingTheCutIsClipped();
     void downArrowFollowsTheLastItem_data();
     void downArrowFollowsTheLastItem();
@@ -150,6 +151,45 @@ void TestLumbraDrawing::cutIconHasNoCaption()
         QVERIFY(sameRow(img, y, ref, y, w));
     // A cut item leaves the down arrow shown.
     QVERIFY(cut->menus()->Item(1)->DownArrow()->IsDisplayed());
+}
+
+void TestLumbraDrawing::cutIconBorderIsOpenAtTheBottom()
+{
+    FakePlatform platform;
+    const int w = 120, hs = 200;
+    auto ctl = makeControl(w, hs, {3, 1}, 1);
+    QVERIFY(ctl);
+    MenuItem *item = ctl->menus()->Item(1)->MenuItemItem(3);
+    QCOMPARE(item->BorderRect(), PixelRect(42, 158, 78, 182));
+    const QImage before = menuImage(*ctl);
+    const QRgb back = SystemColours::buttonShadow().rgb();
+    const QRgb light = SystemColours::buttonLight().rgb();
+    const QRgb dark = SystemColours::buttonDarkShadow().rgb();
+    const QRgb icon = iconColour(2).rgb();
+
+    QMouseEvent over(QEvent::MouseMove, QPointF(60, 170), QPointF(ctl->mapToGlobal(QPoint(60, 170))),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(ctl.get(), &over);
+    QCOMPARE(item->State(), 1);
+    QImage img = menuImage(*ctl);
+    QCOMPARE(img.pixel(42, 158), light);
+    QCOMPARE(img.pixel(42, 181), light);
+    QCOMPARE(img.pixel(77, 170), dark);
+    QCOMPARE(img.pixel(77, 181), dark);
+    // No bottom edge: the icon goes on to the cut, the header is untouched.
+    QCOMPARE(img.pixel(60, 181), icon);
+    QVERIFY(sameRow(img, 182, before, 182, w));
+
+    QMouseEvent away(QEvent::MouseMove, QPointF(5, 100), QPointF(ctl->mapToGlobal(QPoint(5, 100))),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(ctl.get(), &away);
+    QCOMPARE(item->State(), 0);
+    img = menuImage(*ctl);
+    QCOMPARE(img.pixel(42, 158), back);
+    QCOMPARE(img.pixel(42, 181), back);
+    QCOMPARE(img.pixel(77, 181), back);
+    QCOMPARE(img.pixel(60, 181), icon);
+    QVERIFY(sameRow(img, 182, before, 182, w));
 }
 
 void TestLumbraDrawing::captionReachingTheCutIsClipped()
