@@ -55,8 +55,8 @@ private slots:
     void upArrowAfterScroll();
     void noArrowWhenWidthIs22();
     void hidingAnArrowFillsToItsFarCorner();
-    void slideToLaterGroup();
-    void slideToEarlierGroup();
+    void slideBetweenGroups_data();
+    void slideBetweenGroups();
     void noItemAreaInALowControl();
     void resizeKeepsIcons();
 };
@@ -315,45 +315,46 @@ void TestLumbraDrawing::hidingAnArrowFillsToItsFarCorner()
     QCOMPARE(QColor(img.pixel(44, 35)), QColor(Qt::red));
 }
 
-void TestLumbraDrawing::slideToLaterGroup()
+void TestLumbraDrawing::slideBetweenGroups_data()
 {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("header2Start"); // top row of header 2 before the slide
+    QTest::addColumn<int>("direction");    // -1 rises, 1 sinks, one row a step
+    QTest::addColumn<int>("header3End");   // top row of header 3 after the last step
+
+    const int hs = 400;
+    // Headers 2 and 3 rise together from the lower stack...
+    QTest::newRow("to a later group") << 1 << 3 << hs - 3 * 18 << -1 << 36;
+    // ... and sink back from the upper one.
+    QTest::newRow("to an earlier group") << 3 << 1 << 18 << 1 << hs - 36;
+}
+
+void TestLumbraDrawing::slideBetweenGroups()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(int, header2Start);
+    QFETCH(int, direction);
+    QFETCH(int, header3End);
     FakePlatform platform;
     const int w = 120, hs = 400;
-    auto ctl = makeControl(w, hs, {2, 1, 2, 1}, 1);
+    auto ctl = makeControl(w, hs, {2, 1, 2, 1}, from);
     QVERIFY(ctl);
     const QImage face = ctl->picCache().image();
     PaintRecorder rec(ctl.get());
-    ctl->setMenuCorrente(3);
+    ctl->setMenuCorrente(to);
     const int steps = hs - 72;
     // One shown picture for each one-pixel step, then the finished menu.
     QCOMPARE(rec.frames.size(), steps + 1);
-    // Header 2 rises from the lower stack one row a step.
-    const int c = hs - 3 * 18;
+    // Header 2 moves one row a step.
     for (int k = 1; k <= steps; ++k)
-        QVERIFY2(sameRow(rec.frames.at(k - 1), c - k, face, 0, w), qPrintable(QString("step %1").arg(k)));
-    QVERIFY(sameRow(rec.frames.at(steps - 1), 18, face, 0, w));
-    QVERIFY(sameRow(rec.frames.at(steps - 1), 36, face, 0, w));
+        QVERIFY2(sameRow(rec.frames.at(k - 1), header2Start + direction * k, face, 0, w),
+                 qPrintable(QString("step %1").arg(k)));
+    QVERIFY(sameRow(rec.frames.at(steps - 1), header2Start + direction * steps, face, 0, w));
+    QVERIFY(sameRow(rec.frames.at(steps - 1), header3End, face, 0, w));
 
-    auto still = staticControl(w, hs, {2, 1, 2, 1}, 3);
-    QVERIFY(still);
-    QCOMPARE(menuImage(*ctl), menuImage(*still));
-}
-
-void TestLumbraDrawing::slideToEarlierGroup()
-{
-    FakePlatform platform;
-    const int w = 120, hs = 400;
-    auto ctl = makeControl(w, hs, {2, 1, 2, 1}, 3);
-    QVERIFY(ctl);
-    const QImage face = ctl->picCache().image();
-    PaintRecorder rec(ctl.get());
-    ctl->setMenuCorrente(1);
-    const int steps = hs - 72;
-    QCOMPARE(rec.frames.size(), steps + 1);
-    // Header 2 sinks from row 18 one row a step.
-    for (int k = 1; k <= steps; ++k)
-        QVERIFY2(sameRow(rec.frames.at(k - 1), 18 + k, face, 0, w), qPrintable(QString("step %1").arg(k)));
-    auto still = staticControl(w, hs, {2, 1, 2, 1}, 1);
+    auto still = staticControl(w, hs, {2, 1, 2, 1}, to);
     QVERIFY(still);
     QCOMPARE(menuImage(*ctl), menuImage(*still));
 }
