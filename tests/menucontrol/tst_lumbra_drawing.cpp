@@ -53,6 +53,7 @@ private slots:
     void downArrowFollowsTheLastItem_data();
     void downArrowFollowsTheLastItem();
     void upArrowAfterScroll();
+    void scrollMovesTwoRowsAStep();
     void noArrowWhenWidthIs22();
     void hidingAnArrowFillsToItsFarCorner();
     void slideBetweenGroups_data();
@@ -274,6 +275,29 @@ void TestLumbraDrawing::upArrowAfterScroll()
     ctl->menus()->ScrollItemsUp();
     QVERIFY(!up->IsDisplayed());
     QVERIFY(blockIs(menuImage(*ctl), w / 2 - 16, 32, 32, 32, iconColour(0)));
+}
+
+void TestLumbraDrawing::scrollMovesTwoRowsAStep()
+{
+    FakePlatform platform;
+    const int w = 120;
+    auto ctl = makeControl(w, 300, {6, 1}, 1);
+    QVERIFY(ctl);
+    PaintRecorder rec(ctl.get());
+    // Down: item 2's icon (top 96) climbs two rows a step, 32 steps, into
+    // the first place.
+    ctl->menus()->ScrollItemsDown();
+    QCOMPARE(rec.frames.size(), 32);
+    for (int k = 1; k <= 32; ++k)
+        QVERIFY2(blockIs(rec.frames.at(k - 1), w / 2 - 16, 96 - 2 * k, 32, 32, iconColour(1)),
+                 qPrintable(QString("down, step %1").arg(k)));
+    // Up: it goes back down the same way.
+    rec.frames.clear();
+    ctl->menus()->ScrollItemsUp();
+    QCOMPARE(rec.frames.size(), 32);
+    for (int k = 1; k <= 32; ++k)
+        QVERIFY2(blockIs(rec.frames.at(k - 1), w / 2 - 16, 32 + 2 * k, 32, 32, iconColour(1)),
+                 qPrintable(QString("up, step %1").arg(k)));
 }
 
 void TestLumbraDrawing::noArrowWhenWidthIs22()
