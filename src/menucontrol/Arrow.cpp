@@ -33,8 +33,13 @@ void Arrow::Show(int, int MenusAtTop, int MenusAtBottom, int)
 
 void Arrow::Hide()
 {
-    if (m_isDisplayed && m_parent)
-        m_parent->fillRect(m_arrowRect, m_parent->BackColor());
+    // The box is filled from (left, top) to (right, bottom), both corners
+    // included: one column and one row more than the arrow's edges cover.
+    if (m_isDisplayed && m_parent) {
+        const PixelRect &r = m_arrowRect;
+        m_parent->fillRect(PixelRect(r.left, r.top, r.right + 1, r.bottom + 1),
+                           m_parent->BackColor());
+    }
     m_isDisplayed = false;
 }
 

@@ -443,9 +443,13 @@ void Lumbrato::ReadProperties(PropertyBag &bag)
         if (asBool(bag.ReadProperty(key, def), v))
             apply(v);
     };
-    auto readCommon = [&] {
+    auto readEnabled = [&] {
         readBool(QStringLiteral("Enabled"), false, [this](bool b) { m_Enabled = b; });
+    };
+    auto readToolTipText = [&] {
         readText(QStringLiteral("ToolTipText"), QString(), [this](const QString &s) { m_ToolTipText = s; });
+    };
+    auto readWhatsThisHelpID = [&] {
         readInt(QStringLiteral("WhatsThisHelpID"), 0, [this](int v) { m_WhatsThisHelpID = v; });
     };
 
@@ -453,7 +457,9 @@ void Lumbrato::ReadProperties(PropertyBag &bag)
     m_IconsAsPictures = HasContainerParent();
     m_picMenu.setBackColor(SystemColours::buttonShadow());
 
-    readCommon();
+    readEnabled();
+    readToolTipText();
+    readWhatsThisHelpID();
     m_SottoMenuCorrente = 1;
     m_SottoMenuMax = 1;
 
@@ -506,7 +512,10 @@ void Lumbrato::ReadProperties(PropertyBag &bag)
     readInt(QStringLiteral("MenuAvvio"), 1, [this](int v) { setMenuAvvio(v); });
     setMenuCorrente(m_MenuAvvio);
 
-    readCommon();
+    // The three kept properties once more, in the opposite order.
+    readWhatsThisHelpID();
+    readToolTipText();
+    readEnabled();
     readBool(QStringLiteral("AutoRedraw"), false, [this](bool b) { m_AutoRedraw = b; });
     readBool(QStringLiteral("ClipControls"), false, [this](bool b) { m_ClipControls = b; });
 
@@ -520,12 +529,16 @@ void Lumbrato::ReadProperties(PropertyBag &bag)
 
 void Lumbrato::WriteProperties(PropertyBag &bag)
 {
-    auto writeCommon = [&] {
-        bag.WriteProperty(QStringLiteral("Enabled"), m_Enabled, false);
+    auto writeEnabled = [&] { bag.WriteProperty(QStringLiteral("Enabled"), m_Enabled, false); };
+    auto writeToolTipText = [&] {
         bag.WriteProperty(QStringLiteral("ToolTipText"), m_ToolTipText, QString());
+    };
+    auto writeWhatsThisHelpID = [&] {
         bag.WriteProperty(QStringLiteral("WhatsThisHelpID"), m_WhatsThisHelpID, 0);
     };
-    writeCommon();
+    writeEnabled();
+    writeToolTipText();
+    writeWhatsThisHelpID();
     bag.WriteProperty(QStringLiteral("MenuMax"), m_MenuMax, 1);
     bag.WriteProperty(QStringLiteral("MenuCorrente"), m_MenuCorrente, 1);
     bag.WriteProperty(QStringLiteral("MenuAvvio"), m_MenuAvvio, 1);
@@ -560,7 +573,10 @@ void Lumbrato::WriteProperties(PropertyBag &bag)
 
     bag.WriteProperty(QStringLiteral("MenuItemIcon0"), QVariant::fromValue(m_MenuItemIcon0),
                       QVariant::fromValue(m_MenuItemIcon0));
-    writeCommon();
+    // The three kept properties once more, in the opposite order.
+    writeWhatsThisHelpID();
+    writeToolTipText();
+    writeEnabled();
     bag.WriteProperty(QStringLiteral("AutoRedraw"), m_AutoRedraw, false);
     bag.WriteProperty(QStringLiteral("ClipControls"), m_ClipControls, false);
     bag.WriteProperty(QStringLiteral("MousePointer"), static_cast<int>(m_MousePointer), 0);

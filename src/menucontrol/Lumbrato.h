@@ -19,6 +19,36 @@ class QNetworkReply;
 // picMenu, from an image cache on picCache, and shown on paint.
 class LUMBRA_EXPORT Lumbrato : public QWidget {
     Q_OBJECT
+    // The help text of each public member, under the member's name, for
+    // hosts that show it beside the property or method.
+    Q_CLASSINFO("MenuMax", "Numero massimo di menu nel controllo.")
+    Q_CLASSINFO("MenuCorrente", "Il menu selezionato correntemente.")
+    Q_CLASSINFO("MenuAvvio", "Rappresenta il primo menu visualizzato all'avvio del controllo.")
+    Q_CLASSINFO("MenuNome", "Nome del menu selezionato.")
+    Q_CLASSINFO("SottoMenuNome", "Nome del sottomenu selezionato correntemente.")
+    Q_CLASSINFO("SottoMenuIcona",
+                "Icona associata alla voce di sotto menu selezionata correntemente.")
+    Q_CLASSINFO("SottoMenuPictureURL", "PictureURL del sottomenu selezionato correntemente.")
+    Q_CLASSINFO("SottoMenuChiave", "Chiave del sotto menu.")
+    Q_CLASSINFO("SottoMenuTag", "Dati aggiuntivi del sottomenu selezionato correntemente.")
+    Q_CLASSINFO("SottoMenuMax", "Numero massimo di sottomenu del menu attualmente selezionato.")
+    Q_CLASSINFO("SottoMenuCorrente", "SottoMenu selezionato correntemente.")
+    Q_CLASSINFO("WhatsThisHelpID",
+                "Restituisce o imposta il numero di contesto associato ad un oggetto.")
+    Q_CLASSINFO("ToolTipText",
+                "Restituisce o imposta il testo visualizzato quando il mouse viene posizionato "
+                "per un breve intervallo di tempo sul controllo.")
+    Q_CLASSINFO("Refresh", "Forza il completamento del ridisegno dell'oggetto.")
+    Q_CLASSINFO("Enabled",
+                "Restituisce o imposta un valore che determina se un oggetto è in grado di "
+                "rispondere agli eventi generati dall'utente.")
+    Q_CLASSINFO("ClipControls",
+                "Determina se i metodi grafici per gli eventi Paint ridisegnano un intero oggetto "
+                "o le aree appena esposte.")
+    Q_CLASSINFO("AboutBox", "Informazioni sul controllo")
+    Q_CLASSINFO("MousePointer",
+                "Restituisce o imposta il tipo di puntatore del mouse visualizzato quando il "
+                "puntatore si trova su una parte specifica di un oggetto.")
     Q_PROPERTY(int MenuMax READ MenuMax WRITE setMenuMax)
     Q_PROPERTY(int MenuCorrente READ MenuCorrente WRITE setMenuCorrente)
     Q_PROPERTY(int MenuAvvio READ MenuAvvio WRITE setMenuAvvio)

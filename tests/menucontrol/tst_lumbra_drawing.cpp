@@ -1,6 +1,7 @@
 #include "LumbraTestSupport.h"
 
 #include "Arrow.h"
+#include "LumbraPictures.h"
 #include "SystemColours.h"
 
 #include <QtTest>
@@ -47,13 +48,16 @@ private slots:
     void headersAboveAndBelowTheCurrentGroup();
     void iconsComeFromTheCacheByOverallNumber();
     void cutIconHasNoCaption();
+    void cutIconBorderIsOpenAtTheBottom();
     void captionReachingTheCutIsClipped();
     void downArrowFollowsTheLastItem_data();
     void downArrowFollowsTheLastItem();
     void upArrowAfterScroll();
+    void scrollMovesTwoRowsAStep();
     void noArrowWhenWidthIs22();
-    void slideToLaterGroup();
-    void slideToEarlierGroup();
+    void hidingAnArrowFillsToItsFarCorner();
+    void slideBetweenGroups_data();
+    void slideBetweenGroups();
     void noItemAreaInALowControl();
     void resizeKeepsIcons();
 };
@@ -150,6 +154,45 @@ void TestLumbraDrawing::cutIconHasNoCaption()
     QVERIFY(cut->menus()->Item(1)->DownArrow()->IsDisplayed());
 }
 
+void TestLumbraDrawing::cutIconBorderIsOpenAtTheBottom()
+{
+    FakePlatform platform;
+    const int w = 120, hs = 200;
+    auto ctl = makeControl(w, hs, {3, 1}, 1);
+    QVERIFY(ctl);
+    MenuItem *item = ctl->menus()->Item(1)->MenuItemItem(3);
+    QCOMPARE(item->BorderRect(), PixelRect(42, 158, 78, 182));
+    const QImage before = menuImage(*ctl);
+    const QRgb back = SystemColours::buttonShadow().rgb();
+    const QRgb light = SystemColours::buttonLight().rgb();
+    const QRgb dark = SystemColours::buttonDarkShadow().rgb();
+    const QRgb icon = iconColour(2).rgb();
+
+    QMouseEvent over(QEvent::MouseMove, QPointF(60, 170), QPointF(ctl->mapToGlobal(QPoint(60, 170))),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(ctl.get(), &over);
+    QCOMPARE(item->State(), 1);
+    QImage img = menuImage(*ctl);
+    QCOMPARE(img.pixel(42, 158), light);
+    QCOMPARE(img.pixel(42, 181), light);
+    QCOMPARE(img.pixel(77, 170), dark);
+    QCOMPARE(img.pixel(77, 181), dark);
+    // No bottom edge: the icon goes on to the cut, the header is untouched.
+    QCOMPARE(img.pixel(60, 181), icon);
+    QVERIFY(sameRow(img, 182, before, 182, w));
+
+    QMouseEvent away(QEvent::MouseMove, QPointF(5, 100), QPointF(ctl->mapToGlobal(QPoint(5, 100))),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(ctl.get(), &away);
+    QCOMPARE(item->State(), 0);
+    img = menuImage(*ctl);
+    QCOMPARE(img.pixel(42, 158), back);
+    QCOMPARE(img.pixel(42, 181), back);
+    QCOMPARE(img.pixel(77, 181), back);
+    QCOMPARE(img.pixel(60, 181), icon);
+    QVERIFY(sameRow(img, 182, before, 182, w));
+}
+
 void TestLumbraDrawing::captionReachingTheCutIsClipped()
 {
     FakePlatform platform;
@@ -234,6 +277,29 @@ void TestLumbraDrawing::upArrowAfterScroll()
     QVERIFY(blockIs(menuImage(*ctl), w / 2 - 16, 32, 32, 32, iconColour(0)));
 }
 
+void TestLumbraDrawing::scrollMovesTwoRowsAStep()
+{
+    FakePlatform platform;
+    const int w = 120;
+    auto ctl = makeControl(w, 300, {6, 1}, 1);
+    QVERIFY(ctl);
+    PaintRecorder rec(ctl.get());
+    // Down: item 2's icon (top 96) climbs two rows a step, 32 steps, into
+    // the first place.
+    ctl->menus()->ScrollItemsDown();
+    QCOMPARE(rec.frames.size(), 32);
+    for (int k = 1; k <= 32; ++k)
+        QVERIFY2(blockIs(rec.frames.at(k - 1), w / 2 - 16, 96 - 2 * k, 32, 32, iconColour(1)),
+                 qPrintable(QString("down, step %1").arg(k)));
+    // Up: it goes back down the same way.
+    rec.frames.clear();
+    ctl->menus()->ScrollItemsUp();
+    QCOMPARE(rec.frames.size(), 32);
+    for (int k = 1; k <= 32; ++k)
+        QVERIFY2(blockIs(rec.frames.at(k - 1), w / 2 - 16, 32 + 2 * k, 32, 32, iconColour(1)),
+                 qPrintable(QString("up, step %1").arg(k)));
+}
+
 void TestLumbraDrawing::noArrowWhenWidthIs22()
 {
     FakePlatform platform;
@@ -249,45 +315,70 @@ void TestLumbraDrawing::noArrowWhenWidthIs22()
     QCOMPARE(ctl->menus()->Item(1)->TopMenuItem(), 2);
 }
 
-void TestLumbraDrawing::slideToLaterGroup()
+void TestLumbraDrawing::hidingAnArrowFillsToItsFarCorner()
 {
+    PictureBox surface;
+    surface.resize(60, 60);
+    surface.fillRect(PixelRect(0, 0, 60, 60), Qt::red);
+    Arrow arrow;
+    arrow.setParent(&surface);
+    arrow.setArrowType(-1);
+    arrow.setButtonHeight(18);
+    arrow.setBitmap(LumbraPictures::downArrow());
+    arrow.Show(-1, 0, 1, 1);
+    QVERIFY(arrow.IsDisplayed());
+    QCOMPARE(arrow.ArrowRect(), PixelRect(38, 36, 54, 52));
+    arrow.Hide();
+    QVERIFY(!arrow.IsDisplayed());
+    // The box from (left, top) to (right, bottom), both corners included.
+    const QImage img = surface.image();
+    QVERIFY(blockIs(img, 38, 36, 17, 17, surface.BackColor()));
+    QCOMPARE(QColor(img.pixel(55, 44)), QColor(Qt::red));
+    QCOMPARE(QColor(img.pixel(44, 53)), QColor(Qt::red));
+    QCOMPARE(QColor(img.pixel(37, 44)), QColor(Qt::red));
+    QCOMPARE(QColor(img.pixel(44, 35)), QColor(Qt::red));
+}
+
+void TestLumbraDrawing::slideBetweenGroups_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("header2Start"); // top row of header 2 before the slide
+    QTest::addColumn<int>("direction");    // -1 rises, 1 sinks, one row a step
+    QTest::addColumn<int>("header3End");   // top row of header 3 after the last step
+
+    const int hs = 400;
+    // Headers 2 and 3 rise together from the lower stack...
+    QTest::newRow("to a later group") << 1 << 3 << hs - 3 * 18 << -1 << 36;
+    // ... and sink back from the upper one.
+    QTest::newRow("to an earlier group") << 3 << 1 << 18 << 1 << hs - 36;
+}
+
+void TestLumbraDrawing::slideBetweenGroups()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(int, header2Start);
+    QFETCH(int, direction);
+    QFETCH(int, header3End);
     FakePlatform platform;
     const int w = 120, hs = 400;
-    auto ctl = makeControl(w, hs, {2, 1, 2, 1}, 1);
+    auto ctl = makeControl(w, hs, {2, 1, 2, 1}, from);
     QVERIFY(ctl);
     const QImage face = ctl->picCache().image();
     PaintRecorder rec(ctl.get());
-    ctl->setMenuCorrente(3);
+    ctl->setMenuCorrente(to);
     const int steps = hs - 72;
     // One shown picture for each one-pixel step, then the finished menu.
     QCOMPARE(rec.frames.size(), steps + 1);
-    // Header 2 rises from the lower stack one row a step.
-    const int c = hs - 3 * 18;
+    // Header 2 moves one row a step.
     for (int k = 1; k <= steps; ++k)
-        QVERIFY2(sameRow(rec.frames.at(k - 1), c - k, face, 0, w), qPrintable(QString("step %1").arg(k)));
-    QVERIFY(sameRow(rec.frames.at(steps - 1), 18, face, 0, w));
-    QVERIFY(sameRow(rec.frames.at(steps - 1), 36, face, 0, w));
+        QVERIFY2(sameRow(rec.frames.at(k - 1), header2Start + direction * k, face, 0, w),
+                 qPrintable(QString("step %1").arg(k)));
+    QVERIFY(sameRow(rec.frames.at(steps - 1), header2Start + direction * steps, face, 0, w));
+    QVERIFY(sameRow(rec.frames.at(steps - 1), header3End, face, 0, w));
 
-    auto still = staticControl(w, hs, {2, 1, 2, 1}, 3);
-    QVERIFY(still);
-    QCOMPARE(menuImage(*ctl), menuImage(*still));
-}
-
-void TestLumbraDrawing::slideToEarlierGroup()
-{
-    FakePlatform platform;
-    const int w = 120, hs = 400;
-    auto ctl = makeControl(w, hs, {2, 1, 2, 1}, 3);
-    QVERIFY(ctl);
-    const QImage face = ctl->picCache().image();
-    PaintRecorder rec(ctl.get());
-    ctl->setMenuCorrente(1);
-    const int steps = hs - 72;
-    QCOMPARE(rec.frames.size(), steps + 1);
-    // Header 2 sinks from row 18 one row a step.
-    for (int k = 1; k <= steps; ++k)
-        QVERIFY2(sameRow(rec.frames.at(k - 1), 18 + k, face, 0, w), qPrintable(QString("step %1").arg(k)));
-    auto still = staticControl(w, hs, {2, 1, 2, 1}, 1);
+    auto still = staticControl(w, hs, {2, 1, 2, 1}, to);
     QVERIFY(still);
     QCOMPARE(menuImage(*ctl), menuImage(*still));
 }

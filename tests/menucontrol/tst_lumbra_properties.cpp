@@ -10,6 +10,29 @@
 
 using namespace LumbraTest;
 
+namespace {
+
+// A bag that keeps the order of the keys asked for and written, with the
+// default each came with; every read answers its default.
+class RecordingBag : public PropertyBag {
+public:
+    QVariant ReadProperty(const QString &name, const QVariant &defaultValue) override
+    {
+        reads << name;
+        readDefaults.insert(name, defaultValue);
+        return defaultValue;
+    }
+    void WriteProperty(const QString &name, const QVariant &, const QVariant &defaultValue) override
+    {
+        writes << name;
+        writeDefaults.insert(name, defaultValue);
+    }
+    QStringList reads, writes;
+    QMap<QString, QVariant> readDefaults, writeDefaults;
+};
+
+} // namespace
+
 class TestLumbraProperties : public QObject {
     Q_OBJECT
 private slots:
@@ -28,12 +51,15 @@ private slots:
     void keptOnlyProperties();
     void designReopensOnStartupGroup();
     void keyNamesInTheIniBag();
+    void keysWrittenInOrderWithTheirDefaults();
+    void keysReadInOrderWithTheirDefaults();
     void iconsSavedByTheProbe_data();
     void iconsSavedByTheProbe();
     void damagedBagKeepsDefaults();
     void pictureByAddressArrivesLater();
     void failedPictureReadLeavesTheIcon();
     void aboutBoxIsShownModally();
+    void membersCarryTheirHelpTexts();
 
 private:
     std::unique_ptr<FakePlatform> m_platform;
@@ -319,6 +345,74 @@ void TestLumbraProperties::keyNamesInTheIniBag()
     QCOMPARE(back.menus()->Item(2)->Caption(), QStringLiteral("Menu2"));
 }
 
+void TestLumbraProperties::keysWrittenInOrderWithTheirDefaults()
+{
+    Lumbrato ctl;
+    ctl.setSottoMenuMax(2);
+    ctl.setMenuMax(2);
+    RecordingBag bag;
+    ctl.WriteProperties(bag);
+    const QStringList item11 = {"SottoMenuIcona11", "SottoMenuNome11", "SottoMenuChiave11",
+                                "SottoMenuTag11"};
+    const QStringList item12 = {"SottoMenuIcona12", "SottoMenuNome12", "SottoMenuChiave12",
+                                "SottoMenuTag12"};
+    const QStringList item21 = {"SottoMenuIcona21", "SottoMenuNome21", "SottoMenuChiave21",
+                                "SottoMenuTag21"};
+    const QStringList expected = QStringList{"Enabled", "ToolTipText", "WhatsThisHelpID",
+                                             "MenuMax", "MenuCorrente", "MenuAvvio",
+                                             "MenuNome1", "SottoMenuMax1"}
+        + item11 + item12 + QStringList{"MenuNome2", "SottoMenuMax2"} + item21
+        + QStringList{"MenuItemIcon0", "WhatsThisHelpID", "ToolTipText", "Enabled",
+                      "AutoRedraw", "ClipControls", "MousePointer"};
+    QCOMPARE(bag.writes, expected);
+
+    const auto &d = bag.writeDefaults;
+    QCOMPARE(d.value("Enabled"), QVariant(false));
+    QCOMPARE(d.value("ToolTipText").toString(), QString());
+    QCOMPARE(d.value("WhatsThisHelpID"), QVariant(0));
+    QCOMPARE(d.value("MenuMax"), QVariant(1));
+    QCOMPARE(d.value("MenuCorrente"), QVariant(1));
+    QCOMPARE(d.value("MenuAvvio"), QVariant(1));
+    QCOMPARE(d.value("MenuNome2"), QVariant(QStringLiteral("Menu")));
+    QCOMPARE(d.value("SottoMenuMax2"), QVariant(1));
+    QVERIFY(d.value("SottoMenuIcona12").value<QPixmap>().isNull());
+    QCOMPARE(d.value("SottoMenuNome12"), QVariant(QStringLiteral("SottoMenu")));
+    QCOMPARE(d.value("SottoMenuChiave12").toString(), QString());
+    QCOMPARE(d.value("SottoMenuTag12").toString(), QString());
+    QCOMPARE(d.value("MenuItemIcon0").value<QPixmap>().cacheKey(), ctl.MenuItemIcon0().cacheKey());
+    QCOMPARE(d.value("AutoRedraw"), QVariant(false));
+    QCOMPARE(d.value("ClipControls"), QVariant(false));
+    QCOMPARE(d.value("MousePointer"), QVariant(0));
+}
+
+void TestLumbraProperties::keysReadInOrderWithTheirDefaults()
+{
+    Lumbrato ctl;
+    RecordingBag bag;
+    ctl.ReadProperties(bag);
+    const QStringList expected = {"Enabled", "ToolTipText", "WhatsThisHelpID", "MenuItemIcon0",
+                                  "MenuMax", "MenuNome1", "SottoMenuMax1", "SottoMenuIcona11",
+                                  "SottoMenuNome11", "SottoMenuChiave11", "SottoMenuTag11",
+                                  "MenuCorrente", "MenuAvvio", "WhatsThisHelpID", "ToolTipText",
+                                  "Enabled", "AutoRedraw", "ClipControls", "MousePointer"};
+    QCOMPARE(bag.reads, expected);
+
+    const auto &d = bag.readDefaults;
+    QVERIFY(!d.value("MenuItemIcon0").isValid());
+    QCOMPARE(d.value("MenuMax"), QVariant(1));
+    QCOMPARE(d.value("MenuNome1"), QVariant(QStringLiteral("Menu")));
+    QCOMPARE(d.value("SottoMenuMax1"), QVariant(1));
+    QCOMPARE(d.value("SottoMenuIcona11").value<QPixmap>().cacheKey(), ctl.MenuItemIcon0().cacheKey());
+    QCOMPARE(d.value("SottoMenuNome11"), QVariant(QStringLiteral("SottoMenu")));
+    QCOMPARE(d.value("MenuCorrente"), QVariant(1));
+    QCOMPARE(d.value("MenuAvvio"), QVariant(1));
+    QCOMPARE(d.value("MousePointer"), QVariant(0));
+    // A design of nothing but defaults: the new control's menu.
+    QCOMPARE(ctl.MenuMax(), 1);
+    QCOMPARE(ctl.MenuNome(), QStringLiteral("Menu"));
+    QCOMPARE(m_platform->messages.size(), 0);
+}
+
 void TestLumbraProperties::iconsSavedByTheProbe_data()
 {
     QTest::addColumn<bool>("asPictures");
@@ -414,6 +508,43 @@ void TestLumbraProperties::aboutBoxIsShownModally()
     QCOMPARE(m_platform->modalShown, 1);
     QCOMPARE(m_platform->modalName, QStringLiteral("dlgAbout"));
     QCOMPARE(m_platform->modalTitle, QStringLiteral("Informazioni sul Controllo ActiveX Lumbrato"));
+}
+
+void TestLumbraProperties::membersCarryTheirHelpTexts()
+{
+    const QList<std::pair<const char *, QString>> expected = {
+        {"MenuMax", "Numero massimo di menu nel controllo."},
+        {"MenuCorrente", "Il menu selezionato correntemente."},
+        {"MenuAvvio", "Rappresenta il primo menu visualizzato all'avvio del controllo."},
+        {"MenuNome", "Nome del menu selezionato."},
+        {"SottoMenuNome", "Nome del sottomenu selezionato correntemente."},
+        {"SottoMenuIcona", "Icona associata alla voce di sotto menu selezionata correntemente."},
+        {"SottoMenuPictureURL", "PictureURL del sottomenu selezionato correntemente."},
+        {"SottoMenuChiave", "Chiave del sotto menu."},
+        {"SottoMenuTag", "Dati aggiuntivi del sottomenu selezionato correntemente."},
+        {"SottoMenuMax", "Numero massimo di sottomenu del menu attualmente selezionato."},
+        {"SottoMenuCorrente", "SottoMenu selezionato correntemente."},
+        {"WhatsThisHelpID", "Restituisce o imposta il numero di contesto associato ad un oggetto."},
+        {"ToolTipText", "Restituisce o imposta il testo visualizzato quando il mouse viene "
+                        "posizionato per un breve intervallo di tempo sul controllo."},
+        {"Refresh", "Forza il completamento del ridisegno dell'oggetto."},
+        {"Enabled", QString::fromUtf8("Restituisce o imposta un valore che determina se un "
+                                      "oggetto \xc3\xa8 in grado di rispondere agli eventi "
+                                      "generati dall'utente.")},
+        {"ClipControls", "Determina se i metodi grafici per gli eventi Paint ridisegnano un "
+                         "intero oggetto o le aree appena esposte."},
+        {"AboutBox", "Informazioni sul controllo"},
+        {"MousePointer", "Restituisce o imposta il tipo di puntatore del mouse visualizzato "
+                         "quando il puntatore si trova su una parte specifica di un oggetto."},
+    };
+    const QMetaObject &mo = Lumbrato::staticMetaObject;
+    for (const auto &[name, text] : expected) {
+        const int i = mo.indexOfClassInfo(name);
+        QVERIFY2(i >= 0, name);
+        QCOMPARE(QString::fromUtf8(mo.classInfo(i).value()), text);
+    }
+    // SetupCache carries none.
+    QCOMPARE(mo.indexOfClassInfo("SetupCache"), -1);
 }
 
 QTEST_MAIN(TestLumbraProperties)
