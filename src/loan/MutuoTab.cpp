@@ -534,14 +534,22 @@ QString MutuoTab::controllaTasso() const
     return {};
 }
 
-QString MutuoTab::calcolaRata()
+// The checks before a formula: its boxes hold numbers, the count is a
+// count, and (when the formula divides by it) the rate is not zero. The
+// first message that applies, or an empty text.
+QString MutuoTab::controllaDati(std::initializer_list<QLineEdit *> boxes, bool tassoDivisore) const
 {
-    QString m = nonNumeri({txtImporto, txtNumRate, txtTasso});
+    QString m = nonNumeri(boxes);
     if (m.isEmpty())
         m = controllaNumeroRate();
-    if (m.isEmpty())
+    if (m.isEmpty() && tassoDivisore)
         m = controllaTasso();
-    if (!m.isEmpty())
+    return m;
+}
+
+QString MutuoTab::calcolaRata()
+{
+    if (QString m = controllaDati({txtImporto, txtNumRate, txtTasso}, true); !m.isEmpty())
         return m;
     const bool fatto = Step::run([&] {
         valori_.Tasso = ItalianNumber::read(txtTasso->text());
@@ -558,10 +566,7 @@ QString MutuoTab::calcolaRata()
 
 QString MutuoTab::calcolaTasso()
 {
-    QString m = nonNumeri({txtImporto, txtNumRate, txtRata});
-    if (m.isEmpty())
-        m = controllaNumeroRate();
-    if (!m.isEmpty())
+    if (QString m = controllaDati({txtImporto, txtNumRate, txtRata}, false); !m.isEmpty())
         return m;
     std::optional<int> passo;
     Step::run([&] {
@@ -597,12 +602,7 @@ QString MutuoTab::calcolaNumeroRate()
 
 QString MutuoTab::calcolaImporto()
 {
-    QString m = nonNumeri({txtNumRate, txtTasso, txtRata});
-    if (m.isEmpty())
-        m = controllaNumeroRate();
-    if (m.isEmpty())
-        m = controllaTasso();
-    if (!m.isEmpty())
+    if (QString m = controllaDati({txtNumRate, txtTasso, txtRata}, true); !m.isEmpty())
         return m;
     const bool fatto = Step::run([&] {
         ImportoCalcolato = LoanFormulas::ImportoMutuo(ItalianNumber::read(txtTasso->text()), RateAnno,

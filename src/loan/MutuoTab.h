@@ -88,6 +88,7 @@ private:
     QString nonNumeri(std::initializer_list<QLineEdit *> boxes) const;
     QString controllaNumeroRate() const;
     QString controllaTasso() const;
+    QString controllaDati(std::initializer_list<QLineEdit *> boxes, bool tassoDivisore) const;
 
     ContextHelp *help_;
     const std::array<qint16, 6> &MesiFrequenza;
