@@ -1,8 +1,8 @@
 #include "common/LinePrinter.h"
 #include "common/QtLinePrinter.h"
-#include "shell/MDIForm1.h"
+#include "MDIForm1.h"
 #include "shell/ProgramEnd.h"
-#include "shell/Startup.h"
+#include "Startup.h"
 
 #include <QApplication>
 

@@ -1,9 +1,9 @@
 #include "ContoCorrenteTab.h"
 
 #include "CalcoloVrn.h"
-#include "CasellaTesto.h"
-#include "Connettore.h"
-#include "ContextHelp.h"
+#include "widgets/CasellaTesto.h"
+#include "widgets/Connettore.h"
+#include "widgets/ContextHelp.h"
 #include "ImmissioneConto.h"
 #include "PosizioneCommissione.h"
 #include "common/Dialogs.h"

@@ -3,7 +3,8 @@
 #include "LoanApr.h"
 #include "LoanFormulas.h"
 #include "PlanPrinting.h"
-#include "calculation/ContextHelp.h"
+#include "widgets/ContextHelp.h"
+#include "widgets/FiltroNumeri.h"
 #include "common/Arith.h"
 #include "common/Dialogs.h"
 #include "common/ItalianNumber.h"
@@ -326,14 +327,14 @@ bool MutuoTab::tastoPremuto(QObject *watched, QKeyEvent *key)
             SelTesto(txtData);
             return true;
         }
-        return filtroNumero(txtImporto, key, true);
+        return filtraTastoNumero(txtImporto, key, [this] { suona(); });
     }
     if (watched == txtTasso) {
         if (enter) {
             focusNextChild();
             return true;
         }
-        return filtroNumero(txtTasso, key, false);
+        return filtraTastoNumero(txtTasso, key);
     }
     if (!enter)
         return false;
@@ -356,42 +357,6 @@ bool MutuoTab::tastoPremuto(QObject *watched, QKeyEvent *key)
         }
     }
     return false;
-}
-
-// The amount and rate filter: digits, one comma (a full stop becomes one),
-// Backspace and Enter pass; any other typed character is dropped, with the
-// beep when asked. Keys that type nothing (arrows, Delete, Tab) and
-// shortcuts (copy, paste) are left to the box.
-bool MutuoTab::filtroNumero(QLineEdit *box, QKeyEvent *key, bool conBip)
-{
-    if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
-        return false;
-    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    const QString testo = key->text();
-    if (testo.isEmpty() || !testo.at(0).isPrint())
-        return false;
-    const QChar c = testo.at(0);
-    if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-        return false;
-    if (c == QLatin1Char(',') || c == QLatin1Char('.')) {
-        const auto virgole = box->text().count(QLatin1Char(','));
-        if (virgole > 0) {
-            if (conBip) {
-                for (qsizetype i = 0; i < virgole; ++i)
-                    suona();
-            }
-            return true;
-        }
-        if (c == QLatin1Char('.')) {
-            box->insert(QStringLiteral(","));
-            return true;
-        }
-        return false;
-    }
-    if (conBip)
-        suona();
-    return true;
 }
 
 // A character typed into a box that already holds as many as it takes is

@@ -71,7 +71,6 @@ private:
     void impostaOrdineTab();
     bool tastoPremuto(QObject *watched, QKeyEvent *key);
     bool oltreIlLimite(QObject *watched, const QKeyEvent *key) const;
-    bool filtroNumero(QLineEdit *box, QKeyEvent *key, bool conBip);
     void lasciato(QObject *watched);
     void formattaImporto(QLineEdit *box);
     void suggerisciRate();

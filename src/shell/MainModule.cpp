@@ -124,11 +124,11 @@ bool MainModule::EsisteFile(const QString &percorso)
     auto ordinary = [](const QFileInfo &f) {
         return f.isFile() && !f.fileName().startsWith(QLatin1Char('.'));
     };
-    // The wildcards are "*" and "?" alone; every other character, brackets
-    // and braces included, stands for itself.
-    const bool wildcard = name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'));
-    if (!wildcard)
-        return ordinary(info);
+    // Names match without regard to case, as the record files find theirs;
+    // the wildcards are "*" and "?" alone, and every other character,
+    // brackets and braces included, stands for itself.
+    if (ordinary(info))
+        return true;
     const QDir dir = info.dir();
     if (!dir.exists())
         return false;

@@ -1,5 +1,5 @@
 #include "calculation/ContoCorrenteTab.h"
-#include "calculation/Taeg.h"
+#include "app/Taeg.h"
 #include "rates/RateTable.h"
 #include "shell/MainModule.h"
 #include "support/ScriptedDialogs.h"

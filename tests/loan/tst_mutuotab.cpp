@@ -1,10 +1,11 @@
-#include "calculation/Taeg.h"
+#include "app/Taeg.h"
 #include "common/LinePrinter.h"
 #include "common/RecordingPrinter.h"
 #include "loan/MutuoTab.h"
 #include "shell/MainModule.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QClipboard>
 #include <QtTest>
 #include <QApplication>
 #include <QGroupBox>
@@ -522,6 +523,13 @@ void TstMutuoTab::amountFilter()
     QTest::keyClicks(b, QStringLiteral("7"));
     QCOMPARE(b->text(), QStringLiteral("12,7"));
     QCOMPARE(beeps.size(), 4);
+    // Shortcuts and control keys are keys like any other: dropped, with the beep.
+    QApplication::clipboard()->setText(QStringLiteral("abc"));
+    QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(b->text(), QStringLiteral("12,7"));
+    QCOMPARE(beeps.size(), 5);
+    QTest::keyClick(b, Qt::Key_Escape);
+    QCOMPARE(beeps.size(), 6);
 }
 
 void TstMutuoTab::rateFilter()
@@ -530,6 +538,10 @@ void TstMutuoTab::rateFilter()
     auto *b = box("txtTasso");
     b->setFocus();
     QTest::keyClicks(b, QStringLiteral("12.5,.a"));
+    QCOMPARE(b->text(), QStringLiteral("12,5"));
+    QApplication::clipboard()->setText(QStringLiteral("abc"));
+    QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(b, Qt::Key_Escape);
     QCOMPARE(b->text(), QStringLiteral("12,5"));
     QCOMPARE(beeps.size(), 0);
 }

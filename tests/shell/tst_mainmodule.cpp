@@ -205,6 +205,14 @@ void TstMainModule::fileTests()
     QVERIFY(!MainModule::EsisteFile(QStringLiteral("/no/such/drive/x.dat")));
     QVERIFY(!MainModule::VerificaFile(QString()));
 
+    // A name without wildcards matches without regard to case too, as the
+    // record files find theirs: "ntassiu.dat" is the rate file "NtassiU.dat".
+    QVERIFY(MainModule::EsisteFile(dir_.filePath("REPORT.rkt")));
+    QVERIFY(MainModule::VerificaFile(dir_.filePath("Report.Rkt")));
+    QVERIFY(!MainModule::EsisteFile(dir_.filePath("CARTELLA")));
+    QVERIFY(!MainModule::EsisteFile(dir_.filePath(".NASCOSTO")));
+    QVERIFY(!MainModule::EsisteFile(dir_.filePath("report.RK")));
+
     // Only "*" and "?" are wildcards: brackets and braces are part of the name.
     QFile bracketed(dir_.filePath("report[1].RKT"));
     QVERIFY(bracketed.open(QIODevice::WriteOnly));

@@ -1,6 +1,6 @@
 #include "Forms.h"
 
-#include "calculation/Taeg.h"
+#include "Taeg.h"
 
 FormInstance<Taeg> &Forms::taeg()
 {

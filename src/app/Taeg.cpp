@@ -1,18 +1,18 @@
 #include "Taeg.h"
 
-#include "ContextHelp.h"
-#include "ContoCorrenteTab.h"
+#include "widgets/ContextHelp.h"
+#include "calculation/ContoCorrenteTab.h"
 #include "common/ProgramSettings.h"
 #include "common/Step.h"
 #include "common/Twips.h"
-#include "common/WebBrowser.h"
+#include "widgets/WebBrowser.h"
 #include "loan/MutuoTab.h"
 #include "rates/RateTable.h"
 #include "reports/ReportHeaders.h"
 #include "reports/ReportTab.h"
-#include "shell/ChildWindows.h"
+#include "widgets/ChildWindows.h"
 #include "shell/MainModule.h"
-#include "shell/Pictures.h"
+#include "widgets/Pictures.h"
 
 #include <QComboBox>
 #include <QDate>

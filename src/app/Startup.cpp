@@ -2,8 +2,8 @@
 
 #include "Forms.h"
 #include "MDIForm1.h"
-#include "ProgramEnd.h"
-#include "calculation/Taeg.h"
+#include "shell/ProgramEnd.h"
+#include "Taeg.h"
 
 std::unique_ptr<MDIForm1> Startup::run()
 {

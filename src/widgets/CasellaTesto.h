@@ -5,12 +5,9 @@
 // A text box of the calculation window. It can filter the keys typed into it
 // and tells when it is left.
 //
-// The amount filter: Enter moves the focus on as Tab does; digits, the comma,
-// the dot and Backspace are accepted; a dot is entered as a comma; a comma is
-// dropped when the text already holds one; every other key that would write
-// a character is dropped without a sound. Keys that write nothing (arrows,
-// Delete, Home, End, Tab) work as usual. The Enter filter only moves on with
-// Enter.
+// The amount filter: Enter moves the focus on as Tab does; the rest is the
+// number filter of FiltroNumeri.h, without a sound. The Enter filter only
+// moves on with Enter.
 //
 // `lasciata` is emitted after the box has lost the focus to another control
 // of the program (not when the window merely loses activation or a context

@@ -1,5 +1,7 @@
 #include "CasellaTesto.h"
 
+#include "FiltroNumeri.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 
@@ -24,25 +26,10 @@ void CasellaTesto::keyPressEvent(QKeyEvent *event)
         return;
     }
 
-    const QString t = event->text();
-    if (t.isEmpty() || event->key() == Qt::Key_Backspace) {
+    if (filtraTastoNumero(this, event))
+        event->accept();
+    else
         QLineEdit::keyPressEvent(event);
-        return;
-    }
-    event->accept();
-    if (t.size() != 1)
-        return;
-    const QChar c = t.at(0);
-    if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
-        QLineEdit::keyPressEvent(event);
-        return;
-    }
-    if (c == QLatin1Char(',') || c == QLatin1Char('.')) {
-        if (!text().contains(QLatin1Char(',')))
-            insert(QStringLiteral(","));
-        return;
-    }
-    // anything else is dropped
 }
 
 void CasellaTesto::focusOutEvent(QFocusEvent *event)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ChildWindows.h"
-#include "MainModule.h"
+#include "shell/MainModule.h"
 
 #include <QPointer>
 

@@ -1,7 +1,7 @@
 #include "Form51.h"
 
-#include "ChildWindows.h"
-#include "Pictures.h"
+#include "widgets/ChildWindows.h"
+#include "widgets/Pictures.h"
 #include "common/Twips.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "ChildFrame.h"
 
-#include "MainModule.h"
+#include "shell/MainModule.h"
 
 #include <QCloseEvent>
 

@@ -18,8 +18,10 @@ class ContextHelp : public QObject
 public:
     explicit ContextHelp(QTextEdit *helpBox, QObject *parent = nullptr);
 
-    // Gives `control` (and the widgets inside it, such as a combo box's
-    // edit field) its sentence.
+    // Gives `control` (and the parts Qt builds inside it, such as a combo
+    // box's edit field) its sentence. The sentence shows while the pointer is
+    // over the control itself; over a control of ours inside it (an option
+    // inside a frame) it does not.
     void add(QWidget *control, const QString &sentence);
     QString sentence(const QWidget *control) const;
 

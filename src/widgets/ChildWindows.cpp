@@ -1,7 +1,7 @@
 #include "ChildWindows.h"
 
 #include "ChildFrame.h"
-#include "MainModule.h"
+#include "shell/MainModule.h"
 
 #include <QMdiArea>
 #include <QPointer>
