@@ -1,9 +1,23 @@
 #include "Forms.h"
 
 #include "Taeg.h"
+#include "reports/STP1.h"
+#include "reports/STP2.h"
 
 FormInstance<Taeg> &Forms::taeg()
 {
     static FormInstance<Taeg> instance;
+    return instance;
+}
+
+FormInstance<STP1> &Forms::stp1()
+{
+    static FormInstance<STP1> instance;
+    return instance;
+}
+
+FormInstance<STP2> &Forms::stp2()
+{
+    static FormInstance<STP2> instance;
     return instance;
 }

@@ -2,6 +2,8 @@
 
 #include "widgets/FormInstance.h"
 
+class STP1;
+class STP2;
 class Taeg;
 
 // The program-wide instances of the child windows that exist once.
@@ -9,4 +11,6 @@ class Forms
 {
 public:
     static FormInstance<Taeg> &taeg();
+    static FormInstance<STP1> &stp1(); // the print preview of the summary
+    static FormInstance<STP2> &stp2(); // the default report window
 };

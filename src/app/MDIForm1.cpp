@@ -8,6 +8,7 @@
 #include "shell/ProgramEnd.h"
 #include "shell/SystemCalculator.h"
 #include "Taeg.h"
+#include "reports/STP2.h"
 #include "common/Dialogs.h"
 #include "common/QtLinePrinter.h"
 #include "common/Step.h"
@@ -126,10 +127,10 @@ void MDIForm1::creaBarra()
         return b;
     };
     SSCommand5 = button("SSCommand5", "vrn", QStringLiteral("calcolo V.R.N."), &MDIForm1::mostraTaeg);
-    // The rate table, the report window, the settings and the calendar
-    // windows come later; until then their buttons show nothing.
+    // The rate table, the settings and the calendar windows come later;
+    // until then their buttons show nothing.
     SSCommand13 = button("SSCommand13", "tassi", QStringLiteral("tassi usura"), nullptr);
-    SSCommand11 = button("SSCommand11", "staffa", QStringLiteral("Staffa"), nullptr);
+    SSCommand11 = button("SSCommand11", "staffa", QStringLiteral("Staffa"), &MDIForm1::mostraReport);
     SSCommand21 = button("SSCommand21", "preferenze", QStringLiteral("preferenze"), nullptr);
     SSCommand23 = button("SSCommand23", "calendario", QStringLiteral("calendario"), nullptr);
     SSCommand25 = button("SSCommand25", "calcolatrice", QStringLiteral("calcolatrice"), &MDIForm1::calcolatrice);
@@ -180,6 +181,11 @@ void MDIForm1::closeEvent(QCloseEvent *event)
 void MDIForm1::mostraTaeg()
 {
     Forms::taeg().show();
+}
+
+void MDIForm1::mostraReport()
+{
+    Forms::stp2().show();
 }
 
 void MDIForm1::impostaStampante()

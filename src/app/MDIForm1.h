@@ -27,6 +27,7 @@ public:
 
     // Commands
     void mostraTaeg();
+    void mostraReport();
     void impostaStampante();
     void calcolatrice();
     void esci(); // the exit question

@@ -1,6 +1,7 @@
 #include "Taeg.h"
 
 #include "widgets/ContextHelp.h"
+#include "Forms.h"
 #include "calculation/ContoCorrenteTab.h"
 #include "common/ProgramSettings.h"
 #include "common/Step.h"
@@ -10,6 +11,7 @@
 #include "rates/RateTable.h"
 #include "reports/ReportHeaders.h"
 #include "reports/ReportTab.h"
+#include "reports/STP1.h"
 #include "widgets/ChildWindows.h"
 #include "shell/MainModule.h"
 #include "widgets/Pictures.h"
@@ -108,6 +110,18 @@ Taeg::Taeg(QWidget *parent) : QWidget(parent)
     SSTab1->addTab(web, QStringLiteral("web"));
 
     contextHelp->add(SSCommand1, QStringLiteral("chiude questa maschera. "));
+
+    // The report buttons of the current-account tab: the row goes to the end
+    // of the report list, the summary into the print preview, which is
+    // created when it is not loaded and otherwise neither shown again nor
+    // brought to the front.
+    connect(contoCorrente, &ContoCorrenteTab::rigaReport, report, &ReportTab::accoda);
+    connect(contoCorrente, &ContoCorrenteTab::riepilogo, this, [](const QStringList &righe) {
+        STP1 *anteprima = Forms::stp1().get();
+        if (!anteprima)
+            anteprima = Forms::stp1().show();
+        anteprima->scrivi(righe);
+    });
 }
 
 void Taeg::load()

@@ -6,6 +6,7 @@
 #include "widgets/ContextHelp.h"
 #include "ImmissioneConto.h"
 #include "PosizioneCommissione.h"
+#include "RigheReport.h"
 #include "common/Dialogs.h"
 #include "common/ItalianNumber.h"
 #include "common/Step.h"
@@ -154,6 +155,8 @@ const Aiuto aiuti[] = {
     {"TU4b", "Tasso usura quarto trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al secondo scaglione"},
     {"TS4c", "Tasso medio quarto trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al terzo scaglione"},
     {"TU4c", "Tasso usura quarto trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al terzo scaglione"},
+    {"Via", "Accoda i dati del calcolo nella maschera del report. I dati così rappresentati possono essere salvati in un file di testo e ripresi successivamente per modifiche o aggiunte."},
+    {"SSCommand2", "crea un riepilogo con i dati del calcolo dove vengono indicate le formule ed i relativi valori"},
 };
 
 // The seven period buttons: name, caption, tooltip.
@@ -756,6 +759,10 @@ void ContoCorrenteTab::collega()
     connect(Command8, &QPushButton::clicked, this, [this] { giorniPeriodo(); });
     connect(OK, &QPushButton::clicked, this, [this] { formulaBancaItalia(); });
     connect(Command9, &QPushButton::clicked, this, [this] { formulaGlobale(); });
+    connect(Via, &QToolButton::clicked, this,
+            [this] { emit rigaReport(RigheReport::RigaReport(dati(), formatoImporti())); });
+    connect(SSCommand2, &QToolButton::clicked, this,
+            [this] { emit riepilogo(RigheReport::Riepilogo(dati(), formatoImporti())); });
     connect(cmscop, &QToolButton::clicked, this, [this] { spostaCommissione(); });
     connect(Option2, &QRadioButton::clicked, this, [this] { indebitamentoScelto(); });
     connect(euro, &QRadioButton::clicked, this,

@@ -51,6 +51,14 @@ public:
     ContoCorrenteDati dati() const;
     void mostra(const ContoCorrenteDati &d);
 
+signals:
+    // "crea report": the report row of the calculation, for the end of the
+    // report list.
+    void rigaReport(const QString &riga);
+    // "crea report tabellare": the summary of the calculation, for the print
+    // preview.
+    void riepilogo(const QStringList &righe);
+
 private:
     void costruisci();
     QWidget *creaPeriodo();

@@ -1,20 +1,14 @@
 #pragma once
 
-#include <QWidget>
+#include "ReportEditor.h"
 
 class ContextHelp;
-class QListWidget;
 
-// The "Report" tab of the calculation window: the report list and its
-// editing buttons.
-class ReportTab : public QWidget
+// The "Report" tab of the calculation window: the report editor, whose
+// controls write their help sentences into the window's help box.
+class ReportTab : public ReportEditor
 {
     Q_OBJECT
 public:
     explicit ReportTab(ContextHelp *help, QWidget *parent = nullptr);
-
-    QListWidget *List1 = nullptr;
-
-private:
-    ContextHelp *help_;
 };

@@ -1,0 +1,97 @@
+#include "ReportFile.h"
+
+#include "common/Cp1252.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+const QByteArray Crlf = QByteArrayLiteral("\r\n");
+
+// The text between blanks, as the closing line is recognised: only the
+// blank character counts, a tab stays part of the line.
+QString senzaSpazi(const QString &s)
+{
+    qsizetype a = 0;
+    qsizetype b = s.size();
+    while (a < b && s.at(a) == QLatin1Char(' '))
+        ++a;
+    while (b > a && s.at(b - 1) == QLatin1Char(' '))
+        --b;
+    return s.mid(a, b - a);
+}
+
+} // namespace
+
+QByteArray ReportFile::contenuto(const QStringList &righe)
+{
+    QByteArray out;
+    for (const QString &riga : righe) {
+        out += Cp1252::encode(riga);
+        out += Crlf;
+    }
+    out += Cp1252::encode(fine());
+    out += Crlf;
+    return out;
+}
+
+QStringList ReportFile::righe(const QByteArray &contenuto)
+{
+    QStringList out;
+    const QString fineTesto = fine();
+    qsizetype inizio = 0;
+    const qsizetype n = contenuto.size();
+    while (inizio < n) {
+        qsizetype cr = contenuto.indexOf('\r', inizio);
+        const qsizetype finisce = cr < 0 ? n : cr;
+        const QString riga = Cp1252::decode(contenuto.mid(inizio, finisce - inizio));
+        if (senzaSpazi(riga) == fineTesto) {
+            if (riga != fineTesto)
+                out << riga;
+            break;
+        }
+        out << riga;
+        if (cr < 0)
+            break;
+        inizio = cr + 1;
+        if (inizio < n && contenuto.at(inizio) == '\n')
+            ++inizio;
+    }
+    return out;
+}
+
+bool ReportFile::salva(const QString &percorso, const QStringList &righe, QString *errore)
+{
+    QSaveFile file(percorso);
+    // Never write into the file itself: a failure must leave it whole.
+    file.setDirectWriteFallback(false);
+    const QByteArray dati = contenuto(righe);
+    bool ok = file.open(QIODevice::WriteOnly);
+    if (ok)
+        ok = file.write(dati) == dati.size();
+    if (ok)
+        ok = file.commit();
+    if (!ok) {
+        if (errore)
+            *errore = file.errorString();
+        if (file.isOpen())
+            file.cancelWriting();
+    }
+    return ok;
+}
+
+std::optional<QStringList> ReportFile::carica(const QString &percorso, QString *errore)
+{
+    QFile file(percorso);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (errore)
+            *errore = file.errorString();
+        return std::nullopt;
+    }
+    // What a failing read gave until then still counts.
+    const QByteArray dati = file.readAll();
+    if (errore)
+        *errore = file.error() == QFileDevice::NoError ? QString() : file.errorString();
+    return righe(dati);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The report files ".RKT": Windows-1252 text, one report line per text line,
+// each ended by CR LF, and after the last one the closing line "Fine".
+//
+// Reading takes any bytes: a line ends at a CR (a LF right after it belongs
+// to the same line end; a LF alone does not end a line), and the reading
+// stops at the first line that reads "Fine" once its blanks are trimmed. That
+// line is kept unless it is exactly "Fine", so " Fine " ends the report and
+// stays in it. A file without the closing line gives all its lines.
+class ReportFile
+{
+public:
+    static constexpr const char *Estensione = ".RKT";
+    static QString fine() { return QStringLiteral("Fine"); }
+
+    static QByteArray contenuto(const QStringList &righe);
+    static QStringList righe(const QByteArray &contenuto);
+
+    // Writes the report into a temporary file beside `percorso` and puts it
+    // in place of `percorso` only when the whole of it was written; on any
+    // failure an existing file stays as it was and `errore` says why.
+    static bool salva(const QString &percorso, const QStringList &righe, QString *errore = nullptr);
+
+    // The lines of the file; nothing when it cannot be opened (`errore` says
+    // why). A read that fails part way gives the lines read until then.
+    static std::optional<QStringList> carica(const QString &percorso, QString *errore = nullptr);
+};

@@ -1,0 +1,147 @@
+#include "ReportPrinting.h"
+
+#include "common/LinePrinter.h"
+
+namespace {
+
+QString blanks(int n)
+{
+    return QString(n, QLatin1Char(' '));
+}
+
+const QString Courier = QStringLiteral("Courier New");
+
+// The page counters of one print and the steps the two prints share.
+class Pagine
+{
+public:
+    Pagine(int righePagina, LinePrinter &printer) : l_(righePagina), p_(printer) {}
+
+    // Counts a line of the list; when the page is full, closes it with its
+    // rule and number and starts the next.
+    void conta()
+    {
+        ++conto_;
+        if (conto_ == l_ - 1) {
+            p_.printLine(ReportPrinting::regolaPagina());
+            p_.printLine(QString());
+            p_.printLine(ReportPrinting::rigaPagina(pagina_));
+            p_.newPage();
+            conto_ = 1;
+            ++pagina_;
+        }
+    }
+
+    // Blank lines down to where the page's rule would stand, the closing
+    // rule and line, and the end of the document.
+    bool chiudi()
+    {
+        for (int i = 0; i < l_ - conto_ - 2; ++i)
+            p_.printLine(QString());
+        p_.setFont(Courier, 8, true);
+        p_.printLine(ReportPrinting::regolaChiusura());
+        p_.setFont(Courier, 8, false);
+        p_.printLine(QString());
+        p_.printLine(ReportPrinting::rigaChiusura(pagina_));
+        return p_.endDoc();
+    }
+
+private:
+    int l_;
+    LinePrinter &p_;
+    int conto_ = 0;
+    int pagina_ = 1;
+};
+
+} // namespace
+
+QString ReportPrinting::titolo()
+{
+    return blanks(37) + QStringLiteral("Elenco dei valori di VRN rilevati") + blanks(1);
+}
+
+QString ReportPrinting::regolaPagina()
+{
+    return blanks(11) + QString(95, QLatin1Char('-'));
+}
+
+QString ReportPrinting::rigaPagina(int pagina)
+{
+    return blanks(53) + QStringLiteral("Pagina ") + numero(pagina);
+}
+
+QString ReportPrinting::regolaChiusura()
+{
+    return blanks(11) + QString(94, QLatin1Char('-'));
+}
+
+QString ReportPrinting::rigaChiusura(int pagina)
+{
+    return blanks(49) + QStringLiteral("Pagina ") + numero(pagina) + blanks(17) + QStringLiteral(".....fine stampa");
+}
+
+QString ReportPrinting::numero(int n)
+{
+    return (n < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + QString::number(qAbs(qint64(n))) + blanks(1);
+}
+
+bool ReportPrinting::grassetto(const QString &rigaStampa)
+{
+    static const char *const parole[] = {"conto", "C/C", "c/c", "Conto", "CONTO",
+                                         "nr.",   "CASSA", "Cassa", "BANCA", "Banca"};
+    for (const char *parola : parole) {
+        if (rigaStampa.contains(QLatin1String(parola), Qt::CaseSensitive))
+            return true;
+    }
+    // Only the blank counts when the line is trimmed.
+    qsizetype a = 0;
+    qsizetype b = rigaStampa.size();
+    while (a < b && rigaStampa.at(a) == QLatin1Char(' '))
+        ++a;
+    while (b > a && rigaStampa.at(b - 1) == QLatin1Char(' '))
+        --b;
+    return QStringView(rigaStampa).mid(a, b - a) == QLatin1String("Intestato");
+}
+
+bool ReportPrinting::stampaReport(const QStringList &righe, int righePagina, LinePrinter &printer)
+{
+    printer.setOrientation(LinePrinter::Orientation::Landscape);
+    printer.printLine(QString());
+    printer.setFont(QStringLiteral("Arial"), 18, false);
+    printer.printLine(QString());
+    printer.printLine(titolo());
+    printer.printLine(QString());
+    printer.setFont(Courier, 8, false);
+
+    Pagine pagine(righePagina, printer);
+    const QString margine = blanks(7);
+    for (const QString &riga : righe) {
+        const QString stampa = margine + riga;
+        pagine.conta();
+        const bool bold = grassetto(stampa);
+        if (bold)
+            printer.setFont(Courier, 8, true);
+        printer.printLine(stampa);
+        if (bold)
+            printer.setFont(Courier, 8, false);
+    }
+    return pagine.chiudi();
+}
+
+bool ReportPrinting::stampaAnteprima(const QStringList &righe, int righePagina, LinePrinter &printer)
+{
+    for (int i = 0; i < 7; ++i)
+        printer.printLine(QString());
+    // No size of its own: 0 leaves the printer's.
+    printer.setFont(Courier, 0, false);
+
+    Pagine pagine(righePagina, printer);
+    const QString margine = blanks(11);
+    for (const QString &riga : righe) {
+        pagine.conta();
+        printer.setFont(Courier, 0, true);
+        printer.printLine(margine + riga);
+        printer.setFont(Courier, 0, false);
+    }
+    return pagine.chiudi();
+}

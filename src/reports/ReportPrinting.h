@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class LinePrinter;
+
+// The two prints of report lists.
+//
+// The report print: landscape, a title block in "Arial" 18, the lines in
+// "Courier New" 8 after a margin of seven blanks, bold where a line names an
+// account, a bank or the holder. With L lines a page, each page holds L - 2
+// lines of the list, closed by a rule and its page number; the last page is
+// filled with blank lines down to where its rule would stand, and the print
+// ends with a closing rule and line. With L of 1 or less no page is broken.
+//
+// The preview print: seven blank lines, then every line bold in "Courier
+// New" after a margin of eleven blanks, broken into pages and closed the same
+// way; it keeps the printer's orientation and font size.
+class ReportPrinting
+{
+public:
+    // The fixed texts.
+    static QString titolo();          // 37 blanks, the title and a blank
+    static QString regolaPagina();    // 11 blanks and 95 dashes
+    static QString rigaPagina(int pagina);
+    static QString regolaChiusura();  // 11 blanks and 94 dashes
+    static QString rigaChiusura(int pagina);
+    // A page number as printed numbers are: a blank for the sign, the digits
+    // and a blank.
+    static QString numero(int n);
+
+    // Whether a print line goes in bold.
+    static bool grassetto(const QString &rigaStampa);
+
+    // Both print the lines and end the document; false when the printer
+    // failed (its errorString says why).
+    static bool stampaReport(const QStringList &righe, int righePagina, LinePrinter &printer);
+    static bool stampaAnteprima(const QStringList &righe, int righePagina, LinePrinter &printer);
+};
