@@ -67,7 +67,9 @@ bool ReportFile::salva(const QString &percorso, const QStringList &righe, QStrin
     // Never write into the file itself: a failure must leave it whole.
     file.setDirectWriteFallback(false);
     const QByteArray dati = contenuto(righe);
-    bool ok = file.open(QIODevice::WriteOnly);
+    // Unbuffered, so that a write the disk refuses is seen here and not lost
+    // in a flush at closing.
+    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     if (ok)
         ok = file.write(dati) == dati.size();
     if (ok)

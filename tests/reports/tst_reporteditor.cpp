@@ -1,0 +1,721 @@
+#include "common/RecordingPrinter.h"
+#include "reports/ReportEditor.h"
+#include "reports/ReportFile.h"
+#include "reports/ReportHeaders.h"
+#include "reports/ReportPrinting.h"
+#include "shell/MainModule.h"
+#include "support/ScriptedDialogs.h"
+#include "widgets/ContextHelp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <csignal>
+#include <memory>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using Sede = ReportEditor::Sede;
+Q_DECLARE_METATYPE(ReportEditor::Sede)
+
+// The report editor as the user works it, on the report tab (with its help
+// box) and in the report window: editing the lines, report files through
+// the dialogs, printing through the recording printer.
+class TstReportEditor : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void buttons_data();
+    void buttons();
+    void helpOfTheBoxes();
+    void pointerWritesTheHelp();
+    void headerGoesAboveTheRows();
+    void clearLeavesTheDateHeader();
+    void takeOutAndPutBack();
+    void putBackWithoutCurrentLine();
+    void putBackBeforeAnyTakeOut();
+    void doubleClickOnAnEmptyList();
+    void moveAtBothEnds_data();
+    void moveAtBothEnds();
+    void moveDownAndUp();
+    void moveAfterTheLineWasTakenOut();
+    void insertAtTheCurrentLine();
+    void insertSameTextThrice();
+    void savePropostaAndTheFile();
+    void emptyNameMessage_data();
+    void emptyNameMessage();
+    void leadingBlanksStayInTheProposedName();
+    void overwriteQuestion_data();
+    void overwriteQuestion();
+    void saveThatFailsKeepsTheOldFile_data();
+    void saveThatFailsKeepsTheOldFile();
+    void saveCancelledWritesNothing();
+    void loadReplacesTheList();
+    void loadStopsAtFine();
+    void loadCancelledOrUnopenable();
+    void print_data();
+    void print();
+    void printerFailureIsReported();
+
+private:
+    ReportEditor *make(Sede sede);
+    QString folder() const { return dir_.path() + QLatin1Char('/'); }
+    static void click(QListWidget *list, int row)
+    {
+        const QRect r = list->visualItemRect(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+    }
+    static void doubleClick(QListWidget *list, int row)
+    {
+        const QRect r = list->visualItemRect(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
+    }
+    static void press(ReportEditor *e, ReportEditor::Ruolo r)
+    {
+        QVERIFY(e->pulsante(r)->isEnabled());
+        QTest::mouseClick(e->pulsante(r), Qt::LeftButton);
+    }
+    static QByteArray read(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void write(const QString &path, const QByteArray &bytes)
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    QTemporaryDir dir_;
+    std::unique_ptr<ScriptedDialogs> dialogs_;
+    std::unique_ptr<RecordingPrinter> printer_;
+    std::unique_ptr<QWidget> window_;
+    QTextEdit *helpBox_ = nullptr;
+    ContextHelp *help_ = nullptr;
+};
+
+void TstReportEditor::init()
+{
+    QDir(dir_.path()).removeRecursively();
+    QDir().mkpath(dir_.path());
+    MainModule::instance().reset();
+    MainModule::instance().PercorsoReport = folder();
+    dialogs_ = std::make_unique<ScriptedDialogs>();
+    printer_ = std::make_unique<RecordingPrinter>();
+    LinePrinter::install(printer_.get());
+}
+
+void TstReportEditor::cleanup()
+{
+    window_.reset();
+    LinePrinter::install(nullptr);
+    printer_.reset();
+    dialogs_.reset();
+    MainModule::instance().reset();
+}
+
+// An editor with the three lines of a new report, shown in a window of
+// its own with a help box below.
+ReportEditor *TstReportEditor::make(Sede sede)
+{
+    window_ = std::make_unique<QWidget>();
+    auto *box = new QVBoxLayout(window_.get());
+    helpBox_ = new QTextEdit(window_.get());
+    help_ = new ContextHelp(helpBox_, window_.get());
+    auto *e = new ReportEditor(sede, help_, window_.get());
+    box->addWidget(e, 1);
+    box->addWidget(helpBox_);
+    if (sede == Sede::Finestra)
+        e->seguiFinestra(QSize(1000, 600));
+    e->List1->addItems(ReportHeaders::TestataTrimestre());
+    window_->resize(1100, 700);
+    window_->show();
+    if (!QTest::qWaitForWindowExposed(window_.get()))
+        return nullptr;
+    return e;
+}
+
+void TstReportEditor::buttons_data()
+{
+    QTest::addColumn<Sede>("sede");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("tooltip");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("help");
+    struct Row
+    {
+        ReportEditor::Ruolo role;
+        const char *tab;
+        const char *window;
+        const char *tooltip;
+        bool enabledOnTab;
+        bool enabledInWindow;
+        const char *help;
+    };
+    const Row rows[] = {
+        {ReportEditor::Rimetti, "Command3D1", "Command3D1", "Aggiungi riga in testa", true, false,
+         "incolla rcalcolo precedentemente rimosso dalla lista, in corrispondenza della riga evidenziata. "},
+        {ReportEditor::Giu, "SSCommand4", "SSCommand1", "sposta riga in basso", false, false,
+         "sposta la riga evidenziata verso il basso"},
+        {ReportEditor::Su, "SSCommand5", "SSCommand3", "sposta riga in alto", false, false,
+         "sposta la riga evidenziata verso l'alto"},
+        {ReportEditor::InTesta, "SSCommand7", "SSCommand4", "Aggiungi riga in testa", true, true,
+         "inserisce il testo di sinistra in cima alla lista"},
+        {ReportEditor::InFondo, "SSCommand8", "SSCommand6", "Aggiungi riga in testa", true, true,
+         "inserisce il testo di sinistra in fondo alla lista"},
+        {ReportEditor::SuSelezione, "SSCommand9", "SSCommand5", "Aggiungi riga su selezione", true, true,
+         "inserisce il testo di sinistra in corrispondenza della riga evidenziata"},
+        {ReportEditor::Testata, "SSCommand10", "SSCommand7", "Aggiungi testata", true, true,
+         "inserisce la testata del report"},
+        {ReportEditor::Pulisci, "Pulisci", "Pulisci", "elimina tutto", true, true, "pulisci report"},
+        {ReportEditor::Salva, "SSCommand6", "OK", "salva report", true, true, "salva report attivo"},
+        {ReportEditor::Carica, "Command3D2", "Command3D2", "Carica report", true, true, "apri report esistente"},
+        {ReportEditor::Stampa, "Stampa", "Stampa", "Stampa report", true, true, "stampa report"},
+    };
+    for (const Row &r : rows) {
+        QTest::addRow("tab %s", r.tab) << Sede::Scheda << int(r.role) << QString(r.tab) << QString(r.tooltip)
+                                      << r.enabledOnTab << QString::fromUtf8(r.help);
+        QTest::addRow("window %s", r.window) << Sede::Finestra << int(r.role) << QString(r.window)
+                                            << QString(r.tooltip) << r.enabledInWindow << QString();
+    }
+}
+
+void TstReportEditor::buttons()
+{
+    QFETCH(Sede, sede);
+    QFETCH(int, role);
+    QFETCH(QString, name);
+    QFETCH(QString, tooltip);
+    QFETCH(bool, enabled);
+    QFETCH(QString, help);
+    ReportEditor *e = make(sede);
+    QVERIFY(e);
+    QToolButton *b = e->pulsante(ReportEditor::Ruolo(role));
+    QCOMPARE(b->objectName(), name);
+    QCOMPARE(e->findChild<QToolButton *>(name), b);
+    QCOMPARE(b->toolTip(), tooltip);
+    QCOMPARE(b->isEnabled(), enabled);
+    QCOMPARE(b->focusPolicy(), Qt::StrongFocus);
+    QCOMPARE(help_->sentence(b), help);
+    if (role == ReportEditor::Testata) {
+        QCOMPARE(b->text(), QStringLiteral("T"));
+        QCOMPARE(b->font().family(), QStringLiteral("Arial Black"));
+    } else {
+        QVERIFY(!b->icon().isNull());
+    }
+}
+
+void TstReportEditor::helpOfTheBoxes()
+{
+    ReportEditor *e = make(Sede::Scheda);
+    QVERIFY(e);
+    QCOMPARE(help_->sentence(e->List1),
+             QStringLiteral("il doppio click su una riga ne comporta la rimozione,la quale viene temporaneamente "
+                            "inserita nella 'testo da inserire'. un solo click per evidenziare le righe."));
+    QCOMPARE(help_->sentence(e->testo), QStringLiteral("inserire il testo da incollare nel report"));
+    QCOMPARE(help_->sentence(e->Nome), QStringLiteral("inserire il nome con il quale salvare il report"));
+    QVERIFY(e->testo2->isHidden());
+    QCOMPARE(e->List1->font().family(), QStringLiteral("Courier New"));
+    QCOMPARE(e->List1->font().pointSizeF(), 8.25);
+    QCOMPARE(e->List1->selectionMode(), QAbstractItemView::SingleSelection);
+
+    ReportEditor *w = make(Sede::Finestra);
+    QVERIFY(w);
+    for (QWidget *c : {static_cast<QWidget *>(w->List1), static_cast<QWidget *>(w->testo),
+                       static_cast<QWidget *>(w->Nome)})
+        QVERIFY(help_->sentence(c).isEmpty());
+}
+
+void TstReportEditor::pointerWritesTheHelp()
+{
+    ReportEditor *e = make(Sede::Scheda);
+    QVERIFY(e);
+    QTest::mouseMove(e->pulsante(ReportEditor::Pulisci));
+    QTRY_COMPARE(helpBox_->toPlainText(), QStringLiteral("pulisci report"));
+    QTest::mouseMove(e->pulsante(ReportEditor::Salva));
+    QTRY_COMPARE(helpBox_->toPlainText(), QStringLiteral("salva report attivo"));
+
+    ReportEditor *w = make(Sede::Finestra);
+    QVERIFY(w);
+    helpBox_->setPlainText(QStringLiteral("prima"));
+    QTest::mouseMove(w->pulsante(ReportEditor::Pulisci));
+    QTest::mouseMove(w->List1->viewport());
+    QCoreApplication::processEvents();
+    QCOMPARE(helpBox_->toPlainText(), QStringLiteral("prima"));
+}
+
+void TstReportEditor::headerGoesAboveTheRows()
+{
+    ReportEditor *e = make(Sede::Scheda);
+    QVERIFY(e);
+    e->accoda(QStringLiteral("riga 1"));
+    e->accoda(QStringLiteral("riga 2"));
+    press(e, ReportEditor::Testata);
+    const QStringList header = ReportHeaders::TestataTrimestre();
+    QCOMPARE(e->righe(), header + header + QStringList({"riga 1", "riga 2"}));
+    press(e, ReportEditor::Testata);
+    QCOMPARE(e->righe().mid(0, 3), header);
+    QCOMPARE(e->righe().size(), 11);
+}
+
+void TstReportEditor::clearLeavesTheDateHeader()
+{
+    ReportEditor *e = make(Sede::Finestra);
+    QVERIFY(e);
+    e->accoda(QStringLiteral("riga"));
+    press(e, ReportEditor::Pulisci);
+    QCOMPARE(e->righe(), ReportHeaders::TestataPeriodo());
+    QCOMPARE(e->righe().at(1).size(), 140);
+}
+
+void TstReportEditor::takeOutAndPutBack()
+{
+    ReportEditor *e = make(Sede::Scheda);
+    QVERIFY(e);
+    e->accoda(QStringLiteral("riga A"));
+    const QStringList before = e->righe();
+    doubleClick(e->List1, 2);
+    QCOMPARE(e->testo->text(), before.at(2));
+    QCOMPARE(e->testo2->text(), before.at(2));
+    QCOMPARE(e->List1->count(), 3);
+    QCOMPARE(e->indiceCorrente(), -1);
+    QVERIFY(e->pulsante(ReportEditor::Rimetti)->isEnabled());
+
+    click(e->List1, 0);
+    QCOMPARE(e->indiceCorrente(), 0);
+    press(e, ReportEditor::Rimetti);
+    const QStringList expected{before.at(2), before.at(0), before.at(1), before.at(3)};
+    QCOMPARE(e->righe(), expected);
+    QVERIFY(!e->pulsante(ReportEditor::Rimetti)->isEnabled());
+    QCOMPARE(e->testo->text(), before.at(2)); // the box keeps the line
+
+    // In the window the button starts disabled; a take-out enables it.
+    ReportEditor *w = make(Sede::Finestra);
+    QVERIFY(w);
+    QVERIFY(!w->pulsante(ReportEditor::Rimetti)->isEnabled());
+    doubleClick(w->List1, 1);
+    QVERIFY(w->pulsante(ReportEditor::Rimetti)->isEnabled());
+    QCOMPARE(w->List1->count(), 2);
+}
+
+void TstReportEditor::putBackWithoutCurrentLine()
+{
+    ReportEditor *e = make(Sede::Scheda);
+    QVERIFY(e);
+    doubleClick(e->List1, 1);
+    press(e, ReportEditor::Rimetti);
+    QCOMPARE(e->List1->count(), 2);
+    QVERIFY(!e->pulsante(ReportEditor::Rimetti)->isEnabled());
+}
+
+void TstReportEditor::putBackBeforeAnyTakeOut()
+{
+    ReportEditor *e = make(Sede::Scheda);
+    QVERIFY(e);
+    click(e->List1, 1);
+    press(e, ReportEditor::Rimetti);
+    QCOMPARE(e->List1->count(), 4);
+    QCOMPARE(e->List1->item(1)->text(), QString());
+}
+
+void TstReportEditor::doubleClickOnAnEmptyList()
+{
+    ReportEditor *e = make(Sede::Scheda);
+    QVERIFY(e);
+    e->List1->clear();
+    e->testo->setText(QStringLiteral("resta"));
+    e->testo2->setText(QStringLiteral("anche"));
+    QTest::mouseDClick(e->List1->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+    e->togliRiga();
+    QCOMPARE(e->List1->count(), 0);
+    QCOMPARE(e->testo->text(), QStringLiteral("resta"));
+    QCOMPARE(e->testo2->text(), QStringLiteral("anche"));
+}
+
+void TstReportEditor::moveAtBothEnds_data()
+{
+    QTest::addColumn<Sede>("sede");
+    QTest::addColumn<bool>("down");
+    QTest::newRow("tab, last line down") << Sede::Scheda << true;
+    QTest::newRow("tab, first line up") << Sede::Scheda << false;
+    QTest::newRow("window, last line down") << Sede::Finestra << true;
+    QTest::newRow("window, first line up") << Sede::Finestra << false;
+}
+
+void TstReportEditor::moveAtBothEnds()
+{
+    QFETCH(Sede, sede);
+    QFETCH(bool, down);
+    ReportEditor *e = make(sede);
+    QVERIFY(e);
+    e->accoda(QStringLiteral("ultima"));
+    const QStringList before = e->righe();
+    const int row = down ? e->List1->count() - 1 : 0;
+    click(e->List1, row);
+    QVERIFY(e->pulsante(ReportEditor::Giu)->isEnabled());
+    QVERIFY(e->pulsante(ReportEditor::Su)->isEnabled());
+    press(e, down ? ReportEditor::Giu : ReportEditor::Su);
+    QCOMPARE(e->righe(), before);
+    QCOMPARE(e->indiceCorrente(), row);
+    QVERIFY(e->pulsante(ReportEditor::Giu)->isEnabled());
+    QVERIFY(e->pulsante(ReportEditor::Su)->isEnabled());
+}
+
+void TstReportEditor::moveDownAndUp()
+{
+    ReportEditor *e = make(Sede::Finestra);
+    QVERIFY(e);
+    e->List1->clear();
+    e->List1->addItems({"a", "b", "c", "d"});
+    QList<bool> others;
+    for (int r : {ReportEditor::Rimetti, ReportEditor::InTesta, ReportEditor::InFondo, ReportEditor::SuSelezione,
+                  ReportEditor::Testata, ReportEditor::Pulisci, ReportEditor::Salva, ReportEditor::Carica,
+                  ReportEditor::Stampa})
+        others << e->pulsante(ReportEditor::Ruolo(r))->isEnabled();
+
+    click(e->List1, 1);
+    press(e, ReportEditor::Giu);
+    QCOMPARE(e->righe(), QStringList({"a", "c", "b", "d"}));
+    QCOMPARE(e->indiceCorrente(), -1);
+    QVERIFY(!e->pulsante(ReportEditor::Giu)->isEnabled());
+    QVERIFY(!e->pulsante(ReportEditor::Su)->isEnabled());
+    QList<bool> after;
+    for (int r : {ReportEditor::Rimetti, ReportEditor::InTesta, ReportEditor::InFondo, ReportEditor::SuSelezione,
+                  ReportEditor::Testata, ReportEditor::Pulisci, ReportEditor::Salva, ReportEditor::Carica,
+                  ReportEditor::Stampa})
+        after << e->pulsante(ReportEditor::Ruolo(r))->isEnabled();
+    QCOMPARE(after, others);
+
+    click(e->List1, 3);
+    press(e, ReportEditor::Su);
+    QCOMPARE(e->righe(), QStringList({"a", "c", "d", "b"}));
+    QVERIFY(!e->pulsante(ReportEditor::Su)->isEnabled());
+}
+
+void TstReportEditor::moveAfterTheLineWasTakenOut()
+{
+    ReportEditor *e = make(Sede::Scheda);
+    QVERIFY(e);
+    e->accoda(QStringLiteral("riga"));
+    doubleClick(e->List1, 1); // the click enabled the move buttons
+    const QStringList before = e->righe();
+    press(e, ReportEditor::Giu);
+    QCOMPARE(e->righe(), before);
+    QVERIFY(!e->pulsante(ReportEditor::Giu)->isEnabled());
+    QVERIFY(!e->pulsante(ReportEditor::Su)->isEnabled());
+}
+
+void TstReportEditor::insertAtTheCurrentLine()
+{
+    ReportEditor *e = make(Sede::Scheda);
+    QVERIFY(e);
+    e->testo->setText(QStringLiteral("nuova"));
+    press(e, ReportEditor::SuSelezione); // no current line: nothing
+    QCOMPARE(e->List1->count(), 3);
+    press(e, ReportEditor::InFondo);      // appends all the same
+    QCOMPARE(e->righe().last(), QStringLiteral("nuova"));
+    press(e, ReportEditor::InTesta);
+    QCOMPARE(e->righe().first(), QStringLiteral("nuova"));
+    click(e->List1, 2);
+    e->testo->setText(QStringLiteral("qui"));
+    press(e, ReportEditor::SuSelezione);
+    QCOMPARE(e->List1->item(2)->text(), QStringLiteral("qui"));
+    QCOMPARE(e->List1->count(), 6);
+}
+
+void TstReportEditor::insertSameTextThrice()
+{
+    ReportEditor *e = make(Sede::Scheda);
+    QVERIFY(e);
+    e->List1->clear();
+    e->testo->setText(QStringLiteral("abc"));
+    for (int i = 0; i < 3; ++i)
+        press(e, ReportEditor::InFondo);
+    QCOMPARE(e->righe(), QStringList({"abc", "abc", "abc"}));
+    QCOMPARE(e->testo->text(), QStringLiteral("abc"));
+    e->testo->clear();
+    press(e, ReportEditor::InTesta);
+    QCOMPARE(e->righe().first(), QString());
+}
+
+void TstReportEditor::savePropostaAndTheFile()
+{
+    ReportEditor *e = make(Sede::Scheda);
+    QVERIFY(e);
+    e->Nome->setText(QStringLiteral("prova"));
+    e->accoda(QStringLiteral("Intestato: Niccolò, spese 5 €"));
+    click(e->List1, 1);
+    const QString path = folder() + QStringLiteral("prova.RKT");
+    dialogs_->fileNames.enqueue(path);
+    press(e, ReportEditor::Salva);
+
+    QCOMPARE(dialogs_->fileRequests.size(), 1);
+    const ScriptedDialogs::FileRequest &r = dialogs_->fileRequests.first();
+    QVERIFY(r.save);
+    QCOMPARE(r.title, QStringLiteral("Gestione Report"));
+    QCOMPARE(r.folder, path);
+    QVERIFY(r.filter.contains(QStringLiteral("*.RKT")));
+    QVERIFY(dialogs_->messages.isEmpty()); // no confirmation
+
+    const QString dashes(150, QLatin1Char('-'));
+    QCOMPARE(read(path), dashes.toLatin1() + "\r\n" + ReportHeaders::TestataTrimestre().at(1).toLatin1() + "\r\n"
+                             + dashes.toLatin1() + "\r\nIntestato: Niccol\xF2, spese 5 \x80\r\nFine\r\n");
+    QCOMPARE(e->List1->count(), 4);
+    QCOMPARE(e->indiceCorrente(), 1);
+    QCOMPARE(e->Nome->text(), QStringLiteral("prova"));
+
+    // Reopened, the lines come back as they were.
+    const QStringList saved = e->righe();
+    press(e, ReportEditor::Pulisci);
+    dialogs_->fileNames.enqueue(path);
+    press(e, ReportEditor::Carica);
+    QCOMPARE(e->righe(), saved);
+}
+
+void TstReportEditor::emptyNameMessage_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("blanks") << QStringLiteral("    ");
+}
+
+void TstReportEditor::emptyNameMessage()
+{
+    QFETCH(QString, name);
+    ReportEditor *e = make(Sede::Finestra);
+    QVERIFY(e);
+    e->Nome->setText(name);
+    press(e, ReportEditor::Salva);
+    QCOMPARE(dialogs_->messages.size(), 1);
+    const Dialogs::Message &m = dialogs_->messages.first();
+    QCOMPARE(m.text, QStringLiteral("manca il nome del report, inserire il dato e riprovare"));
+    QCOMPARE(m.title, QStringLiteral("VRN"));
+    QCOMPARE(m.buttons, Dialogs::Buttons(Dialogs::Ok));
+    QVERIFY(dialogs_->fileRequests.isEmpty());
+    QVERIFY(QDir(dir_.path()).entryList(QDir::Files).isEmpty());
+}
+
+void TstReportEditor::leadingBlanksStayInTheProposedName()
+{
+    ReportEditor *e = make(Sede::Scheda);
+    QVERIFY(e);
+    e->Nome->setText(QStringLiteral("  banca "));
+    press(e, ReportEditor::Salva); // the dialog is cancelled
+    QCOMPARE(dialogs_->fileRequests.size(), 1);
+    QCOMPARE(dialogs_->fileRequests.first().folder, folder() + QStringLiteral("  banca .RKT"));
+    QVERIFY(QDir(dir_.path()).entryList(QDir::Files).isEmpty());
+}
+
+void TstReportEditor::overwriteQuestion_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("OK") << int(Dialogs::Ok) << true;
+    QTest::newRow("Cancel") << int(Dialogs::Cancel) << false;
+    QTest::newRow("No") << int(Dialogs::No) << false;
+}
+
+void TstReportEditor::overwriteQuestion()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, written);
+    ReportEditor *e = make(Sede::Finestra);
+    QVERIFY(e);
+    const QString path = folder() + QStringLiteral("esiste.RKT");
+    const QByteArray old("vecchia riga\r\nFine\r\n");
+    write(path, old);
+    e->Nome->setText(QStringLiteral("esiste"));
+    dialogs_->fileNames.enqueue(path);
+    dialogs_->answers.enqueue(Dialogs::Button(answer));
+    press(e, ReportEditor::Salva);
+    QCOMPARE(dialogs_->messages.size(), 1);
+    const Dialogs::Message &m = dialogs_->messages.first();
+    QCOMPARE(m.text, QStringLiteral("Esiste già un report con questo nome, vuoi sovrascrivere i dati?"));
+    QCOMPARE(m.title, QStringLiteral("AVVERTIMENTO!"));
+    QCOMPARE(m.buttons, Dialogs::Buttons(Dialogs::Ok | Dialogs::Cancel));
+    QCOMPARE(m.icon, Dialogs::Warning);
+    QCOMPARE(m.defaultButton, Dialogs::Cancel);
+    if (written)
+        QCOMPARE(read(path), ReportFile::contenuto(e->righe()));
+    else
+        QCOMPARE(read(path), old);
+}
+
+void TstReportEditor::saveThatFailsKeepsTheOldFile_data()
+{
+    QTest::addColumn<bool>("readOnlyFolder");
+    QTest::newRow("folder that cannot be written") << true;
+    QTest::newRow("disk refusing the write") << false;
+}
+
+// A save that cannot be completed says so, naming the file, and leaves the
+// report that was there whole.
+void TstReportEditor::saveThatFailsKeepsTheOldFile()
+{
+    QFETCH(bool, readOnlyFolder);
+    if (readOnlyFolder && ::geteuid() == 0)
+        QSKIP("the superuser writes into any folder");
+    ReportEditor *e = make(Sede::Scheda);
+    QVERIFY(e);
+    for (int i = 0; i < 100; ++i)
+        e->accoda(QStringLiteral("riga %1 di un report lungo abbastanza da non stare nel limite").arg(i));
+    const QString sub = folder() + QStringLiteral("chiusa");
+    QVERIFY(QDir().mkpath(sub));
+    const QString path = sub + QStringLiteral("/vecchio.RKT");
+    const QByteArray old("vecchio\r\nFine\r\n");
+    write(path, old);
+    e->Nome->setText(QStringLiteral("vecchio"));
+    dialogs_->fileNames.enqueue(path);
+    dialogs_->answers.enqueue(Dialogs::Ok);
+
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    if (readOnlyFolder) {
+        QFile::setPermissions(sub, QFile::ReadOwner | QFile::ExeOwner);
+    } else {
+        rlimit small = saved;
+        small.rlim_cur = 500;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    press(e, ReportEditor::Salva);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    QFile::setPermissions(sub, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QCOMPARE(dialogs_->messages.size(), 2); // the overwrite question, then the failure
+    const Dialogs::Message &m = dialogs_->messages.last();
+    QCOMPARE(m.title, QStringLiteral("ATTENZIONE"));
+    QVERIFY2(m.text.contains(QStringLiteral("vecchio.RKT")), qPrintable(m.text));
+    QVERIFY(m.text.contains(QStringLiteral("non è stato salvato")));
+    QCOMPARE(read(path), old);
+    QCOMPARE(QDir(sub).entryList(QDir::Files | QDir::Hidden), QStringList{"vecchio.RKT"});
+    QCOMPARE(e->List1->count(), 103);
+}
+
+void TstReportEditor::saveCancelledWritesNothing()
+{
+    ReportEditor *e = make(Sede::Scheda);
+    QVERIFY(e);
+    e->Nome->setText(QStringLiteral("prova"));
+    press(e, ReportEditor::Salva);
+    QCOMPARE(dialogs_->fileRequests.size(), 1);
+    QVERIFY(dialogs_->messages.isEmpty());
+    QVERIFY(QDir(dir_.path()).entryList(QDir::Files).isEmpty());
+}
+
+void TstReportEditor::loadReplacesTheList()
+{
+    ReportEditor *e = make(Sede::Finestra);
+    QVERIFY(e);
+    const QString path = folder() + QStringLiteral("altro.RKT");
+    write(path, "Intestato\r\nc/c 123\r\n\r\nFine\r\n");
+    e->Nome->setText(QStringLiteral("mio"));
+    for (int i = 0; i < 2; ++i) {
+        dialogs_->fileNames.enqueue(path);
+        press(e, ReportEditor::Carica);
+        QCOMPARE(e->righe(), QStringList({"Intestato", "c/c 123", ""}));
+    }
+    QCOMPARE(dialogs_->fileRequests.size(), 2);
+    const ScriptedDialogs::FileRequest &r = dialogs_->fileRequests.first();
+    QVERIFY(!r.save);
+    QCOMPARE(r.title, QStringLiteral("Gestione Report"));
+    QCOMPARE(r.folder, folder());
+    QVERIFY(r.filter.startsWith(QStringLiteral("Report (*.RKT)")));
+    QCOMPARE(e->Nome->text(), QStringLiteral("mio"));
+    QVERIFY(dialogs_->messages.isEmpty());
+}
+
+void TstReportEditor::loadStopsAtFine()
+{
+    ReportEditor *e = make(Sede::Scheda);
+    QVERIFY(e);
+    e->List1->clear();
+    e->List1->addItems({"prima", "Fine", "persa"});
+    e->Nome->setText(QStringLiteral("corto"));
+    const QString path = folder() + QStringLiteral("corto.RKT");
+    dialogs_->fileNames.enqueue(path);
+    press(e, ReportEditor::Salva);
+    QCOMPARE(read(path), QByteArray("prima\r\nFine\r\npersa\r\nFine\r\n"));
+    dialogs_->fileNames.enqueue(path);
+    press(e, ReportEditor::Carica);
+    QCOMPARE(e->righe(), QStringList{"prima"});
+}
+
+void TstReportEditor::loadCancelledOrUnopenable()
+{
+    ReportEditor *e = make(Sede::Scheda);
+    QVERIFY(e);
+    const QStringList before = e->righe();
+    press(e, ReportEditor::Carica); // cancelled
+    QCOMPARE(e->righe(), before);
+    QVERIFY(dialogs_->messages.isEmpty());
+
+    const QString missing = folder() + QStringLiteral("sparito.RKT");
+    dialogs_->fileNames.enqueue(missing);
+    press(e, ReportEditor::Carica);
+    QCOMPARE(e->righe(), before);
+    QCOMPARE(dialogs_->messages.size(), 1);
+    QCOMPARE(dialogs_->messages.first().title, QStringLiteral("ATTENZIONE"));
+    QVERIFY(dialogs_->messages.first().text.contains(QStringLiteral("sparito.RKT")));
+}
+
+void TstReportEditor::print_data()
+{
+    QTest::addColumn<int>("linesPerPage");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("45 a page") << 45 << 3;
+    QTest::newRow("never set") << 0 << 1;
+}
+
+void TstReportEditor::print()
+{
+    QFETCH(int, linesPerPage);
+    QFETCH(int, pages);
+    ReportEditor *e = make(Sede::Finestra);
+    QVERIFY(e);
+    e->List1->clear();
+    for (int i = 1; i <= 100; ++i)
+        e->accoda(QStringLiteral("riga %1").arg(i));
+    MainModule::instance().OpzStampa.RighePagina = qint16(linesPerPage);
+    MainModule::instance().OpzStampa.RighePaginaVerticale = 7; // not this print's
+    press(e, ReportEditor::Stampa);
+    QVERIFY(dialogs_->messages.isEmpty());
+    QCOMPARE(printer_->documents.size(), 1);
+    const RecordingPrinter::Document &doc = printer_->documents.first();
+    QCOMPARE(doc.orientation, LinePrinter::Orientation::Landscape);
+    QCOMPARE(doc.pages.size(), pages);
+    QCOMPARE(doc.pages.last().last().text, ReportPrinting::rigaChiusura(pages));
+}
+
+void TstReportEditor::printerFailureIsReported()
+{
+    ReportEditor *e = make(Sede::Scheda);
+    QVERIFY(e);
+    printer_->setFailing(true);
+    press(e, ReportEditor::Stampa);
+    QCOMPARE(dialogs_->messages.size(), 1);
+    QCOMPARE(dialogs_->messages.first().title, QStringLiteral("ATTENZIONE"));
+    QVERIFY(dialogs_->messages.first().text.contains(QStringLiteral("printer failure")));
+    // The editor goes on working.
+    printer_->setFailing(false);
+    press(e, ReportEditor::Stampa);
+    QCOMPARE(printer_->documents.size(), 1);
+    QCOMPARE(e->List1->count(), 3);
+}
+
+QTEST_MAIN(TstReportEditor)
+#include "tst_reporteditor.moc"

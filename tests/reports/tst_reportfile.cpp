@@ -1,0 +1,198 @@
+#include "reports/ReportFile.h"
+#include "reports/ReportHeaders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+// The report file: Windows-1252 text with CR LF line ends and the closing
+// line "Fine"; a save never leaves a half-written file in place of a good one.
+class TstReportFile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void newReportBytes();
+    void emptyReportHoldsOnlyTheClosingLine();
+    void roundTripKeepsEveryLine();
+    void reading_data();
+    void reading();
+    void saveReplacesTheWholeFile();
+    void failingWriteLeavesTheOldFileWhole();
+    void saveIntoAFolderThatCannotBeWritten();
+    void saveIntoAMissingFolder();
+    void loadOfAFileThatCannotBeOpened();
+    void loadReadsAFileWithoutTheClosingLine();
+
+private:
+    static QByteArray read(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void write(const QString &path, const QByteArray &bytes)
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(bytes), bytes.size());
+    }
+    QTemporaryDir dir_;
+};
+
+void TstReportFile::newReportBytes()
+{
+    const QString dashes(150, QLatin1Char('-'));
+    const QByteArray expected = dashes.toLatin1() + "\r\n"
+                                + QByteArray(" Trim.    ind. medio VRN.Tot Soglia Supero     Interessi VRN In. C. Max "
+                                             "Scop. VRN CMS   Ecc.ext. VRN Ecc.   Spese  VRN SP.    Oneri VRN On.")
+                                + "\r\n" + dashes.toLatin1() + "\r\nFine\r\n";
+    QCOMPARE(ReportFile::contenuto(ReportHeaders::TestataTrimestre()), expected);
+}
+
+void TstReportFile::emptyReportHoldsOnlyTheClosingLine()
+{
+    QCOMPARE(ReportFile::contenuto({}), QByteArray("Fine\r\n"));
+}
+
+void TstReportFile::roundTripKeepsEveryLine()
+{
+    const QStringList lines{QStringLiteral("Intestato: Niccolò Rossi"), QString(), QStringLiteral("spese 12,50 €"),
+                            QStringLiteral("  "), QStringLiteral("Fine "), QStringLiteral("ultima")};
+    const QByteArray bytes = ReportFile::contenuto(lines);
+    // One byte a character in the code page: "ò" is F2, "€" is 80.
+    QVERIFY(bytes.startsWith("Intestato: Niccol\xF2 Rossi\r\n\r\nspese 12,50 \x80\r\n"));
+    const QString path = dir_.filePath(QStringLiteral("giro.RKT"));
+    QVERIFY(ReportFile::salva(path, lines));
+    QCOMPARE(read(path), bytes);
+    // "Fine " ends the reading but is kept, so the last line is lost.
+    QCOMPARE(ReportFile::carica(path).value(), lines.mid(0, 5));
+    const QStringList withoutFine{QStringLiteral("è"), QStringLiteral("€ 1.000,00"), QString()};
+    QVERIFY(ReportFile::salva(path, withoutFine));
+    QCOMPARE(ReportFile::carica(path).value(), withoutFine);
+}
+
+void TstReportFile::reading_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("ends at Fine") << QByteArray("a\r\nFine\r\nb\r\nFine\r\n") << QStringList{"a"};
+    QTest::newRow("Fine with blanks is kept and ends") << QByteArray("a\r\n  Fine \r\nb\r\n")
+                                                       << QStringList{"a", "  Fine "};
+    QTest::newRow("a tab is no blank") << QByteArray("\tFine\r\nb\r\n") << QStringList{"\tFine", "b"};
+    QTest::newRow("fine in other case") << QByteArray("FINE\r\nfine\r\n") << QStringList{"FINE", "fine"};
+    QTest::newRow("no closing line") << QByteArray("a\r\nb") << QStringList{"a", "b"};
+    QTest::newRow("empty file") << QByteArray() << QStringList{};
+    QTest::newRow("blank lines kept") << QByteArray("a\r\n\r\n\r\nFine\r\n") << QStringList{"a", "", ""};
+    QTest::newRow("a line feed alone ends no line") << QByteArray("a\nb\r\nc\n") << QStringList{"a\nb", "c\n"};
+    QTest::newRow("a carriage return alone ends a line") << QByteArray("a\rb\r\rFine") << QStringList{"a", "b", ""};
+    QTest::newRow("bytes the code page lacks") << QByteArray("\x81x\x9d\r\n")
+                                               << QStringList{QString(QChar(0xFFFD)) + "x" + QChar(0xFFFD)};
+    QTest::newRow("UTF-8 text read byte by byte") << QByteArray("\xC3\xA8\r\n") << QStringList{"Ã¨"};
+    QTest::newRow("NUL bytes") << QByteArray("a\0b\r\n", 5) << QStringList{QString("a") + QChar(0) + "b"};
+}
+
+void TstReportFile::reading()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    QCOMPARE(ReportFile::righe(bytes), lines);
+    const QString path = dir_.filePath(QStringLiteral("letto.RKT"));
+    write(path, bytes);
+    QString error = QStringLiteral("x");
+    QCOMPARE(ReportFile::carica(path, &error).value(), lines);
+    QVERIFY(error.isEmpty());
+}
+
+void TstReportFile::saveReplacesTheWholeFile()
+{
+    const QString path = dir_.filePath(QStringLiteral("corto.RKT"));
+    write(path, QByteArray(5000, 'x'));
+    QVERIFY(ReportFile::salva(path, {QStringLiteral("uno")}));
+    QCOMPARE(read(path), QByteArray("uno\r\nFine\r\n"));
+    QCOMPARE(QDir(dir_.path()).entryList(QDir::Files).filter(QStringLiteral("corto")).size(), 1);
+}
+
+// The file system refuses the write half way (here through the limit on the
+// size of files the process may write): the old report stays, and no
+// temporary file is left beside it.
+void TstReportFile::failingWriteLeavesTheOldFileWhole()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("vecchio.RKT"));
+    const QByteArray old("vecchio report\r\nFine\r\n");
+    write(path, old);
+
+    QStringList lines;
+    for (int i = 0; i < 200; ++i)
+        lines << QStringLiteral("riga %1 del nuovo report, abbastanza lunga da superare il limite").arg(i);
+
+    rlimit saved{};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 1000;
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    QString error;
+    const bool ok = ReportFile::salva(path, lines, &error);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+
+    QVERIFY(!ok);
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(read(path), old);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"vecchio.RKT"});
+}
+
+void TstReportFile::saveIntoAFolderThatCannotBeWritten()
+{
+    if (::geteuid() == 0)
+        QSKIP("the superuser writes into any folder; failingWriteLeavesTheOldFileWhole covers the failure");
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("vecchio.RKT"));
+    const QByteArray old("vecchio\r\nFine\r\n");
+    write(path, old);
+    QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+    QString error;
+    const bool ok = ReportFile::salva(path, {QStringLiteral("nuovo")}, &error);
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(!ok);
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(read(path), old);
+}
+
+void TstReportFile::saveIntoAMissingFolder()
+{
+    QString error;
+    QVERIFY(!ReportFile::salva(dir_.filePath(QStringLiteral("manca/prova.RKT")), {QStringLiteral("x")}, &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!QFileInfo::exists(dir_.filePath(QStringLiteral("manca"))));
+}
+
+void TstReportFile::loadOfAFileThatCannotBeOpened()
+{
+    QString error;
+    QVERIFY(!ReportFile::carica(dir_.filePath(QStringLiteral("nessuno.RKT")), &error));
+    QVERIFY(!error.isEmpty());
+    error.clear();
+    QVERIFY(!ReportFile::carica(dir_.path(), &error)); // a folder
+    QVERIFY(!error.isEmpty());
+}
+
+void TstReportFile::loadReadsAFileWithoutTheClosingLine()
+{
+    const QString path = dir_.filePath(QStringLiteral("senza.RKT"));
+    QByteArray bytes;
+    for (int i = 0; i < 1000; ++i)
+        bytes += "riga " + QByteArray::number(i) + "\r\n";
+    write(path, bytes);
+    const QStringList lines = ReportFile::carica(path).value();
+    QCOMPARE(lines.size(), 1000);
+    QCOMPARE(lines.last(), QStringLiteral("riga 999"));
+}
+
+QTEST_APPLESS_MAIN(TstReportFile)
+#include "tst_reportfile.moc"

@@ -1,0 +1,245 @@
+#include "common/RecordingPrinter.h"
+#include "reports/ReportHeaders.h"
+#include "reports/ReportPrinting.h"
+
+#include <QtTest>
+
+// The report print and the preview print, line by line through the
+// recording printer.
+class TstReportPrinting : public QObject
+{
+    Q_OBJECT
+private slots:
+    void fixedTexts();
+    void hundredLinesOnPagesOf45();
+    void noPageBreaks_data();
+    void noPageBreaks();
+    void twoLinesAPageBreaksAtOnce();
+    void threeLinesAPage();
+    void emptyList();
+    void bold_data();
+    void bold();
+    void previewPrint();
+    void failingPrinter();
+
+private:
+    using Line = RecordingPrinter::Line;
+    static QStringList numbered(int n)
+    {
+        QStringList l;
+        for (int i = 1; i <= n; ++i)
+            l << QStringLiteral("riga %1").arg(i);
+        return l;
+    }
+    static QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
+    static void checkTitleBlock(const RecordingPrinter::Page &page);
+    static void checkLine(const Line &line, const QString &text, const QString &font, double size, bool bold)
+    {
+        QCOMPARE(line.text, text);
+        QCOMPARE(line.font, font);
+        QCOMPARE(line.size, size);
+        QCOMPARE(line.bold, bold);
+    }
+    static void checkPageEnd(const RecordingPrinter::Page &page, int number);
+    static void checkClosing(const RecordingPrinter::Page &page, int number);
+};
+
+void TstReportPrinting::fixedTexts()
+{
+    QCOMPARE(ReportPrinting::titolo(), blanks(37) + "Elenco dei valori di VRN rilevati ");
+    QCOMPARE(ReportPrinting::titolo().size(), 71);
+    QCOMPARE(ReportPrinting::regolaPagina(), blanks(11) + QString(95, '-'));
+    QCOMPARE(ReportPrinting::regolaChiusura(), blanks(11) + QString(94, '-'));
+    QCOMPARE(ReportPrinting::rigaPagina(1), blanks(53) + "Pagina  1 ");
+    QCOMPARE(ReportPrinting::rigaPagina(12), blanks(53) + "Pagina  12 ");
+    QCOMPARE(ReportPrinting::rigaChiusura(3), blanks(49) + "Pagina  3 " + blanks(17) + ".....fine stampa");
+}
+
+void TstReportPrinting::checkTitleBlock(const RecordingPrinter::Page &page)
+{
+    QVERIFY(page.size() >= 4);
+    QCOMPARE(page.at(0).text, QString()); // in the printer's own font
+    checkLine(page.at(1), QString(), "Arial", 18, false);
+    checkLine(page.at(2), ReportPrinting::titolo(), "Arial", 18, false);
+    checkLine(page.at(3), QString(), "Arial", 18, false);
+}
+
+void TstReportPrinting::checkPageEnd(const RecordingPrinter::Page &page, int number)
+{
+    const qsizetype n = page.size();
+    QVERIFY(n >= 3);
+    checkLine(page.at(n - 3), ReportPrinting::regolaPagina(), "Courier New", 8, false);
+    checkLine(page.at(n - 2), QString(), "Courier New", 8, false);
+    checkLine(page.at(n - 1), ReportPrinting::rigaPagina(number), "Courier New", 8, false);
+}
+
+void TstReportPrinting::checkClosing(const RecordingPrinter::Page &page, int number)
+{
+    const qsizetype n = page.size();
+    QVERIFY(n >= 3);
+    checkLine(page.at(n - 3), ReportPrinting::regolaChiusura(), "Courier New", 8, true);
+    checkLine(page.at(n - 2), QString(), "Courier New", 8, false);
+    checkLine(page.at(n - 1), ReportPrinting::rigaChiusura(number), "Courier New", 8, false);
+}
+
+void TstReportPrinting::hundredLinesOnPagesOf45()
+{
+    RecordingPrinter printer;
+    QVERIFY(ReportPrinting::stampaReport(numbered(100), 45, printer));
+    QCOMPARE(printer.documents.size(), 1);
+    const RecordingPrinter::Document &doc = printer.documents.first();
+    QCOMPARE(doc.orientation, LinePrinter::Orientation::Landscape);
+    QCOMPARE(doc.pages.size(), 3);
+
+    const RecordingPrinter::Page &one = doc.pages.at(0);
+    checkTitleBlock(one);
+    QCOMPARE(one.size(), 4 + 43 + 3);
+    for (int i = 0; i < 43; ++i)
+        checkLine(one.at(4 + i), blanks(7) + QStringLiteral("riga %1").arg(i + 1), "Courier New", 8, false);
+    checkPageEnd(one, 1);
+
+    const RecordingPrinter::Page &two = doc.pages.at(1);
+    QCOMPARE(two.size(), 43 + 3);
+    QCOMPARE(two.first().text, blanks(7) + "riga 44");
+    QCOMPARE(two.at(42).text, blanks(7) + "riga 86");
+    checkPageEnd(two, 2);
+
+    const RecordingPrinter::Page &three = doc.pages.at(2);
+    QCOMPARE(three.size(), 14 + 29 + 3);
+    QCOMPARE(three.first().text, blanks(7) + "riga 87");
+    QCOMPARE(three.at(13).text, blanks(7) + "riga 100");
+    for (int i = 14; i < 14 + 29; ++i)
+        QCOMPARE(three.at(i).text, QString());
+    checkClosing(three, 3);
+}
+
+void TstReportPrinting::noPageBreaks_data()
+{
+    QTest::addColumn<int>("linesPerPage");
+    QTest::newRow("never saved") << 0;
+    QTest::newRow("one") << 1;
+    QTest::newRow("negative") << -5;
+}
+
+void TstReportPrinting::noPageBreaks()
+{
+    QFETCH(int, linesPerPage);
+    RecordingPrinter printer;
+    QVERIFY(ReportPrinting::stampaReport(numbered(100), linesPerPage, printer));
+    const RecordingPrinter::Document &doc = printer.documents.first();
+    QCOMPARE(doc.pages.size(), 1);
+    const RecordingPrinter::Page &page = doc.pages.first();
+    checkTitleBlock(page);
+    QCOMPARE(page.size(), 4 + 100 + 3); // no blank lines before the closing
+    QCOMPARE(page.at(103).text, blanks(7) + "riga 100");
+    checkClosing(page, 1);
+}
+
+void TstReportPrinting::twoLinesAPageBreaksAtOnce()
+{
+    RecordingPrinter printer;
+    QVERIFY(ReportPrinting::stampaReport(numbered(60), 2, printer));
+    const RecordingPrinter::Document &doc = printer.documents.first();
+    QCOMPARE(doc.pages.size(), 2);
+    QCOMPARE(doc.pages.at(0).size(), 4 + 3); // the title block and the page's end
+    checkPageEnd(doc.pages.at(0), 1);
+    QCOMPARE(doc.pages.at(1).size(), 60 + 3);
+    checkClosing(doc.pages.at(1), 2);
+}
+
+void TstReportPrinting::threeLinesAPage()
+{
+    RecordingPrinter printer;
+    QVERIFY(ReportPrinting::stampaReport(numbered(3), 3, printer));
+    const RecordingPrinter::Document &doc = printer.documents.first();
+    QCOMPARE(doc.pages.size(), 3);
+    QCOMPARE(doc.pages.at(0).size(), 4 + 1 + 3);
+    QCOMPARE(doc.pages.at(1).size(), 1 + 3);
+    checkPageEnd(doc.pages.at(1), 2);
+    QCOMPARE(doc.pages.at(2).size(), 1 + 3); // 3 - 1 - 2: no blank line
+    QCOMPARE(doc.pages.at(2).first().text, blanks(7) + "riga 3");
+    checkClosing(doc.pages.at(2), 3);
+}
+
+void TstReportPrinting::emptyList()
+{
+    RecordingPrinter printer;
+    QVERIFY(ReportPrinting::stampaReport({}, 45, printer));
+    const RecordingPrinter::Page &page = printer.documents.first().pages.first();
+    checkTitleBlock(page);
+    QCOMPARE(page.size(), 4 + 43 + 3);
+    checkClosing(page, 1);
+}
+
+void TstReportPrinting::bold_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("c/c and a number") << "c/c 000012345" << true;
+    QTest::newRow("C.C. instead") << "C.C. 000012345" << false;
+    QTest::newRow("C/C") << "C/C" << true;
+    QTest::newRow("conto inside a word") << "raccontO contocorrente" << true;
+    QTest::newRow("Conto") << "Conto n. 5" << true;
+    QTest::newRow("CONTO") << "CONTO" << true;
+    QTest::newRow("nr.") << "Rapporto nr.5" << true;
+    QTest::newRow("Cassa") << "Cassa di Risparmio" << true;
+    QTest::newRow("CASSA") << "CASSA" << true;
+    QTest::newRow("Banca") << "Banca d'Italia" << true;
+    QTest::newRow("BANCA") << "BANCA" << true;
+    QTest::newRow("banca in small letters") << "banca" << false;
+    QTest::newRow("Intestato with blanks") << "   Intestato  " << true;
+    QTest::newRow("Intestato and a name") << "Intestato Mario Rossi" << false;
+    QTest::newRow("Intestato after a tab") << "\tIntestato" << false;
+    QTest::newRow("quarterly header") << ReportHeaders::TestataTrimestre().at(1) << false;
+    QTest::newRow("date header") << ReportHeaders::TestataPeriodo().at(1) << false;
+}
+
+void TstReportPrinting::bold()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, bold);
+    RecordingPrinter printer;
+    QVERIFY(ReportPrinting::stampaReport({QStringLiteral("prima"), line, QStringLiteral("dopo")}, 45, printer));
+    const RecordingPrinter::Page &page = printer.documents.first().pages.first();
+    checkLine(page.at(4), blanks(7) + "prima", "Courier New", 8, false);
+    checkLine(page.at(5), blanks(7) + line, "Courier New", 8, bold);
+    checkLine(page.at(6), blanks(7) + "dopo", "Courier New", 8, false);
+}
+
+void TstReportPrinting::previewPrint()
+{
+    RecordingPrinter printer;
+    QVERIFY(ReportPrinting::stampaAnteprima(numbered(50), 40, printer));
+    const RecordingPrinter::Document &doc = printer.documents.first();
+    // No orientation of its own: the printer's stays.
+    QCOMPARE(doc.orientation, LinePrinter::Orientation::Portrait);
+    QCOMPARE(doc.pages.size(), 2);
+    const RecordingPrinter::Page &one = doc.pages.at(0);
+    for (int i = 0; i < 7; ++i)
+        QCOMPARE(one.at(i).text, QString());
+    QCOMPARE(one.size(), 7 + 38 + 3);
+    for (int i = 0; i < 38; ++i) {
+        const Line &l = one.at(7 + i);
+        QCOMPARE(l.text, blanks(11) + QStringLiteral("riga %1").arg(i + 1));
+        QCOMPARE(l.font, QStringLiteral("Courier New"));
+        QVERIFY(l.bold);
+    }
+    QCOMPARE(one.at(45).text, ReportPrinting::regolaPagina());
+    QCOMPARE(one.at(47).text, ReportPrinting::rigaPagina(1));
+    const RecordingPrinter::Page &two = doc.pages.at(1);
+    QCOMPARE(two.size(), 12 + (40 - 12 - 2) + 3);
+    QCOMPARE(two.at(11).text, blanks(11) + "riga 50");
+    checkClosing(two, 2);
+}
+
+void TstReportPrinting::failingPrinter()
+{
+    RecordingPrinter printer;
+    printer.setFailing(true);
+    QVERIFY(!ReportPrinting::stampaReport(numbered(5), 45, printer));
+    QVERIFY(!ReportPrinting::stampaAnteprima(numbered(5), 45, printer));
+    QVERIFY(printer.documents.isEmpty());
+}
+
+QTEST_APPLESS_MAIN(TstReportPrinting)
+#include "tst_reportprinting.moc"
