@@ -38,14 +38,15 @@ QByteArray ReportFile::contenuto(const QStringList &righe)
 
 QStringList ReportFile::righe(const QByteArray &contenuto)
 {
-    QStringList out;
+    // One byte a character: the line ends stand where they stood in the bytes.
+    const QString testo = Cp1252::decode(contenuto);
     const QString fineTesto = fine();
+    QStringList out;
     qsizetype inizio = 0;
-    const qsizetype n = contenuto.size();
+    const qsizetype n = testo.size();
     while (inizio < n) {
-        qsizetype cr = contenuto.indexOf('\r', inizio);
-        const qsizetype finisce = cr < 0 ? n : cr;
-        const QString riga = Cp1252::decode(contenuto.mid(inizio, finisce - inizio));
+        const qsizetype cr = testo.indexOf(QLatin1Char('\r'), inizio);
+        const QString riga = testo.mid(inizio, (cr < 0 ? n : cr) - inizio);
         if (senzaSpazi(riga) == fineTesto) {
             if (riga != fineTesto)
                 out << riga;
@@ -55,7 +56,7 @@ QStringList ReportFile::righe(const QByteArray &contenuto)
         if (cr < 0)
             break;
         inizio = cr + 1;
-        if (inizio < n && contenuto.at(inizio) == '\n')
+        if (inizio < n && testo.at(inizio) == QLatin1Char('\n'))
             ++inizio;
     }
     return out;
