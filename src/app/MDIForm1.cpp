@@ -8,6 +8,7 @@
 #include "shell/ProgramEnd.h"
 #include "shell/SystemCalculator.h"
 #include "Taeg.h"
+#include "rates/usurari.h"
 #include "common/Dialogs.h"
 #include "common/QtLinePrinter.h"
 #include "common/Step.h"
@@ -126,9 +127,9 @@ void MDIForm1::creaBarra()
         return b;
     };
     SSCommand5 = button("SSCommand5", "vrn", QStringLiteral("calcolo V.R.N."), &MDIForm1::mostraTaeg);
-    // The rate table, the report window, the settings and the calendar
-    // windows come later; until then their buttons show nothing.
-    SSCommand13 = button("SSCommand13", "tassi", QStringLiteral("tassi usura"), nullptr);
+    // The report window, the settings and the calendar windows come later;
+    // until then their buttons show nothing.
+    SSCommand13 = button("SSCommand13", "tassi", QStringLiteral("tassi usura"), &MDIForm1::mostraTassi);
     SSCommand11 = button("SSCommand11", "staffa", QStringLiteral("Staffa"), nullptr);
     SSCommand21 = button("SSCommand21", "preferenze", QStringLiteral("preferenze"), nullptr);
     SSCommand23 = button("SSCommand23", "calendario", QStringLiteral("calendario"), nullptr);
@@ -180,6 +181,11 @@ void MDIForm1::closeEvent(QCloseEvent *event)
 void MDIForm1::mostraTaeg()
 {
     Forms::taeg().show();
+}
+
+void MDIForm1::mostraTassi()
+{
+    Forms::tassi().show();
 }
 
 void MDIForm1::impostaStampante()

@@ -27,6 +27,7 @@ public:
 
     // Commands
     void mostraTaeg();
+    void mostraTassi();
     void impostaStampante();
     void calcolatrice();
     void esci(); // the exit question
