@@ -32,8 +32,9 @@ public:
                                 QStringLiteral("127.0.0.1"), QStringLiteral("-p"), QString::number(porta_),
                                 QStringLiteral("-d"), cartella_.path(), QStringLiteral("-u"),
                                 QLatin1String(Utente), QStringLiteral("-P"), QLatin1String(Password)});
-        processo_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // The server logs every session on its error channel: kept quiet.
         processo_.setStandardOutputFile(QProcess::nullDevice());
+        processo_.setStandardErrorFile(QProcess::nullDevice());
         processo_.start();
         if (!processo_.waitForStarted(10000))
             return false;
