@@ -52,18 +52,19 @@ struct Riga
     int top;
     const char *categoria;
     const char *scaglione;
+    int altezzaCategoria; // down to the next category
 };
 
 const Riga righe[] = {
-    {1, 2400, "Aperture di credito in conto corrente", "fino a lire 10.000.000/  € 5.000"},
-    {2, 2880, nullptr, "oltre"},
-    {7, 3720, "Scoperti senza affidamento", "fino a lire 2.904.405 / € 1.500"},
-    {8, 4200, nullptr, "oltre"},
+    {1, 2400, "Aperture di credito in conto corrente", "fino a lire 10.000.000/  € 5.000", 1260},
+    {2, 2880, nullptr, "oltre", 0},
+    {7, 3720, "Scoperti senza affidamento", "fino a lire 2.904.405 / € 1.500", 1260},
+    {8, 4200, nullptr, "oltre", 0},
     {3, 5040, "Anticipi, sconti commerciali e altri finanziamenti alle imprese effettuati dalle banche.",
-     "fino a lire 10.000.000/€ 5.000"},
-    {4, 5640, nullptr, "fino a lire 193.627.000\n€100.000,00"},
-    {6, 6120, nullptr, "oltre"},
-    {5, 6960, "Commissione di massimo scoperto Rilevamento medio del periodo", nullptr},
+     "fino a lire 10.000.000/€ 5.000", 1860},
+    {4, 5640, nullptr, "fino a lire 193.627.000\n€100.000,00", 0},
+    {6, 6120, nullptr, "oltre", 0},
+    {5, 6960, "Commissione di massimo scoperto Rilevamento medio del periodo", nullptr, 660},
 };
 
 // The box of the commission's average stays empty when left empty.
@@ -110,6 +111,9 @@ usurari::usurari(QWidget *parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("interessi usurari"));
     setWindowIcon(Pictures::icon(QStringLiteral("tassi")));
     setFixedSize(px(WidthTwips), px(HeightTwips));
+    QFont carattere = font();
+    carattere.setPointSize(8);
+    setFont(carattere);
     costruisci();
     ordinaTabulazione();
 }
@@ -159,6 +163,12 @@ void usurari::costruisci()
     Label2 = etichetta("Label2", QStringLiteral(" classi di importo"), 2280, 1680, 2700, 285);
     Label3 = etichetta("Label3", QStringLiteral(" Tassi medi"), 5040, 1680, 800, 285);
     Label5 = etichetta("Label5", QStringLiteral(" Tassi soglia"), 5880, 1680, 840, 285);
+    // Each column title over its narrow column, on two lines when need be.
+    for (QLabel *l : {Label3, Label5}) {
+        l->setWordWrap(true);
+        l->resize(l->width(), px(600));
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
 
     for (int k = 1; k <= 8; ++k) {
         auto casella = [this](const QString &nome) {
@@ -177,7 +187,8 @@ void usurari::costruisci()
         colloca(medio, 5040, r.top, 735, 285);
         colloca(soglia, 5880, r.top, 735, 285);
         if (r.categoria) {
-            QLabel *l = etichetta("", QString::fromUtf8(r.categoria), 120, r.top, 2100, 720);
+            QLabel *l = etichetta("", QString::fromUtf8(r.categoria), 120, r.top,
+                                 r.scaglione ? 2100 : 4860, r.altezzaCategoria);
             l->setObjectName(QStringLiteral("categoria_%1").arg(++numeroEtichetta));
             l->setWordWrap(true);
             l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -210,10 +221,8 @@ void usurari::costruisci()
     listato.setPointSizeF(8.25);
     Label16 = etichetta("Label16", QStringLiteral("                                                    conto corrente        scop. non affidati         conto anticipi"), 6720, 720, 7695, 240);
     Label19 = etichetta("Label19", QStringLiteral("        Trimestre         scaglione    t. medio   t. soglia     t. medio   t. soglia      t. medio   t. soglia      C.M.S."), 6720, 960, 7695, 240);
-    for (QLabel *l : {Label16, Label19}) {
-        l->setFont(listato);
+    for (QLabel *l : {Label16, Label19})
         l->setTextFormat(Qt::PlainText);
-    }
 
     pannello = new QFrame(this);
     pannello->setObjectName(QStringLiteral("pannello"));

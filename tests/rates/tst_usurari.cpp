@@ -42,6 +42,7 @@ private slots:
     void unmatchedEntryChangesNothing();
     void clearRecallsTheFirstPeriod();
     void savedPeriodReachesTheCalculation();
+    void screenshot();
 
 private:
     template <typename T = QWidget>
@@ -576,6 +577,15 @@ void TstUsurari::savedPeriodReachesTheCalculation()
     QCOMPARE(d.TS[0][0], QStringLiteral("12,5"));
     QCOMPARE(d.TS[0][1], QStringLiteral("10,1"));
     QCOMPARE(d.TS[1][0], QStringLiteral("11"));
+}
+
+void TstUsurari::screenshot()
+{
+    const QString path = qEnvironmentVariable("VRN_SCREENSHOT");
+    if (path.isEmpty())
+        QSKIP("set VRN_SCREENSHOT to a PNG file to take a picture of the window");
+    recall(0);
+    QVERIFY(win_->grab().save(path));
 }
 
 QTEST_MAIN(TstUsurari)
