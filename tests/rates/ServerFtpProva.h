@@ -11,27 +11,39 @@
 // A real FTP server on loopback for the download tests: Debian's pyftpdlib
 // on a free port, with one account and a temporary folder of its own. It
 // listens on 127.0.0.1 only and is stopped when the object goes.
+//
+// Started with Tls::Offerta it offers TLS with a self-signed certificate
+// made for the run (pyftpdlib's TLS handler, on pyOpenSSL), which no client
+// trusts.
 class ServerFtpProva
 {
 public:
+    enum class Tls { Nessuna, Offerta };
+
     static constexpr const char *Utente = "tassi";
     static constexpr const char *Password = "prova-segreta";
 
     ~ServerFtpProva() { ferma(); }
 
     // Starts the server and waits until it accepts connections.
-    bool avvia()
+    bool avvia(Tls tls = Tls::Nessuna)
     {
-        if (!cartella_.isValid())
+        if (!cartella_.isValid() || !certificato_.isValid())
             return false;
         porta_ = portaLibera();
         if (porta_ == 0)
             return false;
         processo_.setProgram(QStringLiteral("/usr/bin/python3"));
-        processo_.setArguments({QStringLiteral("-m"), QStringLiteral("pyftpdlib"), QStringLiteral("-i"),
-                                QStringLiteral("127.0.0.1"), QStringLiteral("-p"), QString::number(porta_),
-                                QStringLiteral("-d"), cartella_.path(), QStringLiteral("-u"),
-                                QLatin1String(Utente), QStringLiteral("-P"), QLatin1String(Password)});
+        if (tls == Tls::Nessuna) {
+            processo_.setArguments({QStringLiteral("-m"), QStringLiteral("pyftpdlib"), QStringLiteral("-i"),
+                                    QStringLiteral("127.0.0.1"), QStringLiteral("-p"), QString::number(porta_),
+                                    QStringLiteral("-d"), cartella_.path(), QStringLiteral("-u"),
+                                    QLatin1String(Utente), QStringLiteral("-P"), QLatin1String(Password)});
+        } else {
+            processo_.setArguments({QStringLiteral("-c"), QLatin1String(ServerTls), QString::number(porta_),
+                                    cartella_.path(), QLatin1String(Utente), QLatin1String(Password),
+                                    certificato_.filePath(QStringLiteral("server.pem"))});
+        }
         // The server logs every session on its error channel: kept quiet.
         processo_.setStandardOutputFile(QProcess::nullDevice());
         processo_.setStandardErrorFile(QProcess::nullDevice());
@@ -78,7 +90,35 @@ public:
     }
 
 private:
+    static constexpr const char *ServerTls = R"(
+import sys
+from OpenSSL import crypto
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.handlers import TLS_FTPHandler
+from pyftpdlib.servers import FTPServer
+port, folder, user, password, pem = int(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5]
+key = crypto.PKey()
+key.generate_key(crypto.TYPE_RSA, 2048)
+cert = crypto.X509()
+cert.get_subject().CN = "127.0.0.1"
+cert.set_serial_number(1)
+cert.gmtime_adj_notBefore(0)
+cert.gmtime_adj_notAfter(3600)
+cert.set_issuer(cert.get_subject())
+cert.set_pubkey(key)
+cert.sign(key, "sha256")
+with open(pem, "wb") as f:
+    f.write(crypto.dump_privatekey(crypto.FILETYPE_PEM, key))
+    f.write(crypto.dump_certificate(crypto.FILETYPE_PEM, cert))
+authorizer = DummyAuthorizer()
+authorizer.add_user(user, password, folder, perm="elr")
+TLS_FTPHandler.certfile = pem
+TLS_FTPHandler.authorizer = authorizer
+FTPServer(("127.0.0.1", port), TLS_FTPHandler).serve_forever()
+)";
+
     QTemporaryDir cartella_;
+    QTemporaryDir certificato_;
     QProcess processo_;
     int porta_ = 0;
 };

@@ -29,8 +29,9 @@ const QString Domanda =
 
 } // namespace
 
-// The rate download against a real FTP server on loopback (pyftpdlib, plain
-// FTP: it offers no TLS, so the session goes on without it).
+// The rate download against a real FTP server on loopback (pyftpdlib). The
+// plain server offers no TLS, so the sessions go on without it; one test
+// runs a server that offers TLS with a certificate nobody trusts.
 class TstScaricaTassi : public QObject
 {
     Q_OBJECT
@@ -54,6 +55,8 @@ private slots:
     void mismatchedCountKeepsTheOldPair_data();
     void mismatchedCountKeepsTheOldPair();
     void oversizedFileRefused();
+    void localNamesInOtherCaseAreReplaced();
+    void untrustedTlsServerIsRefused();
     void reopenedWindowListsTheDownload();
 
 private:
@@ -402,6 +405,45 @@ void TstScaricaTassi::oversizedFileRefused()
     QCOMPARE(local("NtassiU.dat"), rates);
     QCOMPARE(local("NRectassiU.dat"), countOf(2));
     QCOMPARE(leftovers(), QStringList());
+}
+
+void TstScaricaTassi::localNamesInOtherCaseAreReplaced()
+{
+    // The program finds its files without regard to case; the download
+    // replaces those very files instead of adding a second pair.
+    const QDir d(dir_->path());
+    QVERIFY(QFile::rename(d.filePath(QStringLiteral("NtassiU.dat")), d.filePath(QStringLiteral("NTASSIU.DAT"))));
+    QVERIFY(QFile::rename(d.filePath(QStringLiteral("NRectassiU.dat")), d.filePath(QStringLiteral("nrectassiu.dat"))));
+    dialogs_->answers.enqueue(Dialogs::Ok);
+    download();
+    QCOMPARE(dialogs_->messages.size(), 1);
+    QStringList names = d.entryList(QDir::Files | QDir::Hidden);
+    names.sort();
+    QCOMPARE(names, QStringList({QStringLiteral("NTASSIU.DAT"), QLatin1String(ProgramSettings::FileName),
+                                 QStringLiteral("nrectassiu.dat")}));
+    QCOMPARE(local("NTASSIU.DAT"), rateSet({"12011", "22011", "32011"}, 9));
+    QCOMPARE(local("nrectassiu.dat"), countOf(3));
+}
+
+void TstScaricaTassi::untrustedTlsServerIsRefused()
+{
+    // A server that offers TLS gets it; with a certificate nobody trusts the
+    // session stops at the handshake rather than going on in the clear.
+    ServerFtpProva tls;
+    QVERIFY2(tls.avvia(ServerFtpProva::Tls::Offerta), "the loopback FTP server with TLS did not start");
+    QFile f(QDir(tls.cartella()).filePath(QStringLiteral("NtassiU.dat")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(rateSet({QStringLiteral("12011")}, 1));
+    f.close();
+    writeSettings(tls.indirizzo());
+    const QByteArray rates = local("NtassiU.dat");
+    download();
+    QCOMPARE(dialogs_->messages.size(), 1);
+    const QString text = dialogs_->messages.first().text;
+    QVERIFY2(text.startsWith(QStringLiteral("connessione - ")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("certificate"), Qt::CaseInsensitive), qPrintable(text));
+    QCOMPARE(local("NtassiU.dat"), rates);
+    QCOMPARE(local("NRectassiU.dat"), countOf(2));
 }
 
 void TstScaricaTassi::reopenedWindowListsTheDownload()

@@ -39,6 +39,7 @@ private slots:
     void largeValueShiftsItsLine();
     void emptyKeySave();
     void fullTableRefusesANewPeriod();
+    void saveThatCannotBeWrittenChangesNothing();
     void unmatchedEntryChangesNothing();
     void clearRecallsTheFirstPeriod();
     void savedPeriodReachesTheCalculation();
@@ -527,6 +528,35 @@ void TstUsurari::fullTableRefusesANewPeriod()
     // What the user typed stays, to be saved over a stored period instead.
     QCOMPARE(text("TM1"), QStringLiteral("9,00"));
     QCOMPARE(w<QComboBox>("Combo2")->currentText(), QStringLiteral("2011"));
+}
+
+void TstUsurari::saveThatCannotBeWrittenChangesNothing()
+{
+    const QByteArray rates = fileBytes("NtassiU.dat");
+    // A folder in place of the count file: a new period cannot be counted.
+    QVERIFY(QFile::remove(dir_.filePath(QStringLiteral("NRectassiU.dat"))));
+    QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("NRectassiU.dat")));
+    choose("Combo1", QStringLiteral("1"));
+    choose("Combo2", QStringLiteral("2011"));
+    type("TM1", QStringLiteral("9"));
+    QTest::mouseClick(w("OK"), Qt::LeftButton);
+    QCOMPARE(dialogs_->messages.size(), 1);
+    QCOMPARE(dialogs_->messages.first().text, RateTable::messaggio(RateTable::Esito::ScritturaFallita));
+    QCOMPARE(fileBytes("NtassiU.dat"), rates);
+    QCOMPARE(RateTable::instance().NumTassi, qint16(2));
+    QCOMPARE(win_->Combo3->count(), 2);
+    QCOMPARE(text("TM1"), QStringLiteral("9,00"));
+
+    // A rewrite into a folder that is gone.
+    MainModule::instance().PercorsoDati = dir_.filePath(QStringLiteral("manca")) + QLatin1Char('/');
+    choose("Combo1", QStringLiteral("2"));
+    dialogs_->answers.enqueue(Dialogs::Ok);
+    QTest::mouseClick(w("OK"), Qt::LeftButton);
+    QCOMPARE(dialogs_->messages.size(), 3);
+    QCOMPARE(dialogs_->messages.last().text, RateTable::messaggio(RateTable::Esito::ScritturaFallita));
+    QCOMPARE(RateTable::instance().TabTassi[1].Medio1, 10.1f);
+    QCOMPARE(fileBytes("NtassiU.dat"), rates);
+    QCOMPARE(text("TM1"), QStringLiteral("9,00"));
 }
 
 void TstUsurari::unmatchedEntryChangesNothing()
