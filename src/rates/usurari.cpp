@@ -227,7 +227,7 @@ void usurari::costruisci()
     pannello = new QFrame(this);
     pannello->setObjectName(QStringLiteral("pannello"));
     pannello->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    colloca(pannello, 6720, 1200, 7695, 7095 - 615);
+    colloca(pannello, 6720, 1200, 7695, HeightTwips - 1200 - 60);
     List1 = new QListWidget(pannello);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setFont(listato);
