@@ -55,6 +55,7 @@ private slots:
     void mismatchedCountKeepsTheOldPair_data();
     void mismatchedCountKeepsTheOldPair();
     void oversizedFileRefused();
+    void replacementFailurePutsTheOldRateFileBack();
     void localNamesInOtherCaseAreReplaced();
     void untrustedTlsServerIsRefused();
     void reopenedWindowListsTheDownload();
@@ -405,6 +406,36 @@ void TstScaricaTassi::oversizedFileRefused()
     QCOMPARE(local("NtassiU.dat"), rates);
     QCOMPARE(local("NRectassiU.dat"), countOf(2));
     QCOMPARE(leftovers(), QStringList());
+}
+
+void TstScaricaTassi::replacementFailurePutsTheOldRateFileBack()
+{
+    const QByteArray rates = local("NtassiU.dat");
+    // A folder with something in it where the count file goes: the new
+    // count cannot take its place once the new rate file is in.
+    const QDir d(dir_->path());
+    QVERIFY(QFile::remove(d.filePath(QStringLiteral("NRectassiU.dat"))));
+    QVERIFY(d.mkdir(QStringLiteral("NRectassiU.dat")));
+    putLocal("NRectassiU.dat/x", QByteArray("x"));
+    {
+        ArrivoTassi arrivo(MainModule::instance().PercorsoDati);
+        QVERIFY(!arrivo.fileTassi().isEmpty());
+        QFile nuovo(arrivo.fileTassi());
+        QVERIFY(nuovo.open(QIODevice::WriteOnly));
+        nuovo.write(rateSet({QStringLiteral("12011")}, 1));
+        nuovo.close();
+        QFile conteggio(arrivo.fileConteggio());
+        QVERIFY(conteggio.open(QIODevice::WriteOnly));
+        conteggio.write(countOf(1));
+        conteggio.close();
+        QVERIFY(arrivo.coppiaValida());
+        QVERIFY(!arrivo.sostituisci());
+        QVERIFY(!arrivo.errore().isEmpty());
+    }
+    QCOMPARE(local("NtassiU.dat"), rates);
+    QStringList names = d.entryList(QDir::Files | QDir::Hidden);
+    names.sort();
+    QCOMPARE(names, QStringList({QStringLiteral("NtassiU.dat"), QLatin1String(ProgramSettings::FileName)}));
 }
 
 void TstScaricaTassi::localNamesInOtherCaseAreReplaced()
