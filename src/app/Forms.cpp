@@ -1,6 +1,7 @@
 #include "Forms.h"
 
 #include "Taeg.h"
+#include "rates/usurari.h"
 #include "reports/STP1.h"
 #include "reports/STP2.h"
 
@@ -19,5 +20,11 @@ FormInstance<STP1> &Forms::stp1()
 FormInstance<STP2> &Forms::stp2()
 {
     static FormInstance<STP2> instance;
+    return instance;
+}
+
+FormInstance<usurari> &Forms::tassi()
+{
+    static FormInstance<usurari> instance;
     return instance;
 }

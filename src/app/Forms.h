@@ -5,6 +5,7 @@
 class STP1;
 class STP2;
 class Taeg;
+class usurari;
 
 // The program-wide instances of the child windows that exist once.
 class Forms
@@ -13,4 +14,5 @@ public:
     static FormInstance<Taeg> &taeg();
     static FormInstance<STP1> &stp1(); // the print preview of the summary
     static FormInstance<STP2> &stp2(); // the default report window
+    static FormInstance<usurari> &tassi();
 };

@@ -9,6 +9,7 @@
 #include "shell/SystemCalculator.h"
 #include "Taeg.h"
 #include "reports/STP2.h"
+#include "rates/usurari.h"
 #include "common/Dialogs.h"
 #include "common/QtLinePrinter.h"
 #include "common/Step.h"
@@ -127,9 +128,9 @@ void MDIForm1::creaBarra()
         return b;
     };
     SSCommand5 = button("SSCommand5", "vrn", QStringLiteral("calcolo V.R.N."), &MDIForm1::mostraTaeg);
-    // The rate table, the settings and the calendar windows come later;
-    // until then their buttons show nothing.
-    SSCommand13 = button("SSCommand13", "tassi", QStringLiteral("tassi usura"), nullptr);
+    // The settings and the calendar windows come later; until then their
+    // buttons show nothing.
+    SSCommand13 = button("SSCommand13", "tassi", QStringLiteral("tassi usura"), &MDIForm1::mostraTassi);
     SSCommand11 = button("SSCommand11", "staffa", QStringLiteral("Staffa"), &MDIForm1::mostraReport);
     SSCommand21 = button("SSCommand21", "preferenze", QStringLiteral("preferenze"), nullptr);
     SSCommand23 = button("SSCommand23", "calendario", QStringLiteral("calendario"), nullptr);
@@ -186,6 +187,11 @@ void MDIForm1::mostraTaeg()
 void MDIForm1::mostraReport()
 {
     Forms::stp2().show();
+}
+
+void MDIForm1::mostraTassi()
+{
+    Forms::tassi().show();
 }
 
 void MDIForm1::impostaStampante()

@@ -28,6 +28,7 @@ public:
     // Commands
     void mostraTaeg();
     void mostraReport();
+    void mostraTassi();
     void impostaStampante();
     void calcolatrice();
     void esci(); // the exit question

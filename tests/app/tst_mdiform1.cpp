@@ -12,6 +12,8 @@
 #include "shell/MainModule.h"
 #include "shell/ProgramEnd.h"
 #include "app/Startup.h"
+#include "rates/usurari.h"
+#include "widgets/CasellaTesto.h"
 #include "shell/SystemCalculator.h"
 #include "support/ScriptedDialogs.h"
 
@@ -49,6 +51,7 @@ private slots:
     void closingTheMainWindowEndsWithoutQuestion();
     void showingAnOpenWindowOnlyBringsItToTheFront();
     void closingAndShowingAgainReloads();
+    void rateTableWindowFromTheToolbar();
     void resizeRecentres();
     void resizeWithTheCalculationWindowClosed();
     void minimisedOrMaximisedWindowIsNotMoved_data();
@@ -323,6 +326,33 @@ void TstMDIForm1::closingAndShowingAgainReloads()
     QCOMPARE(second->contoCorrente->Combo1->count(), 20);
     QCOMPARE(main_->area->activeSubWindow(), frameOf(second));
     QCOMPARE(frameOf(second)->pos(), centred(second));
+}
+
+void TstMDIForm1::rateTableWindowFromTheToolbar()
+{
+    start();
+    QVERIFY(!Forms::tassi().isLoaded());
+    QTest::mouseClick(main_->SSCommand13, Qt::LeftButton);
+    usurari *u = Forms::tassi().get();
+    QVERIFY(u);
+    QVERIFY(u->isVisible());
+    QCOMPARE(u->windowTitle(), QStringLiteral("interessi usurari"));
+    QCOMPARE(main_->area->activeSubWindow(), frameOf(u));
+    QVERIFY(dialogs_->messages.isEmpty());
+
+    // Shown again while open: the same window, not loaded again.
+    u->TM[0]->setText(QStringLiteral("1,00"));
+    QTest::mouseClick(main_->SSCommand5, Qt::LeftButton);
+    QTest::mouseClick(main_->SSCommand13, Qt::LeftButton);
+    QCOMPARE(Forms::tassi().get(), u);
+    QCOMPARE(u->TM[0]->text(), QStringLiteral("1,00"));
+    QCOMPARE(main_->area->activeSubWindow(), frameOf(u));
+
+    QTest::mouseClick(u->Esc, Qt::LeftButton);
+    QVERIFY(!Forms::tassi().isLoaded());
+    QTest::mouseClick(main_->SSCommand13, Qt::LeftButton);
+    QVERIFY(Forms::tassi().isLoaded());
+    QCOMPARE(Forms::tassi().get()->TM[0]->text(), QStringLiteral("0"));
 }
 
 void TstMDIForm1::resizeRecentres()

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+// A downloaded rate set on its way in: the rate file and the count file are
+// fetched under temporary names in the data folder, checked as a pair, and
+// only then put in place of the old pair. Whatever fails, the old pair stays
+// as it was; the temporary files are removed when the object goes.
+class ArrivoTassi
+{
+public:
+    explicit ArrivoTassi(const QString &cartella);
+    ~ArrivoTassi();
+    ArrivoTassi(const ArrivoTassi &) = delete;
+    ArrivoTassi &operator=(const ArrivoTassi &) = delete;
+
+    // The temporary files to fetch into; empty when they could not be made
+    // (then errore() says why).
+    QString fileTassi() const { return tassi_; }
+    QString fileConteggio() const { return conteggio_; }
+
+    // Whether the count file holds a count whose records the rate file
+    // holds exactly.
+    bool coppiaValida();
+
+    // Puts both files in place of the old pair; on failure the old pair is
+    // put back as it was.
+    bool sostituisci();
+
+    QString errore() const { return errore_; }
+
+private:
+    QString cartella_;
+    QString tassi_;
+    QString conteggio_;
+    QString errore_;
+};

@@ -1,0 +1,81 @@
+#include "ElencoTassi.h"
+
+#include "common/NumberFormat.h"
+#include "common/RecordBuffer.h"
+
+namespace {
+
+const QString Cinque = QStringLiteral("@@@@@");
+const QString DueDecimali = QStringLiteral("#0.00");
+
+QString chiaveGrezza(const RecTassi &r)
+{
+    return RecordBuffer(r.Periodo).text(0, 5);
+}
+
+} // namespace
+
+QString ElencoTassi::anno(const RecTassi &r)
+{
+    return chiaveGrezza(r).right(4);
+}
+
+QString ElencoTassi::trimestre(const RecTassi &r)
+{
+    return chiaveGrezza(r).left(1);
+}
+
+QString ElencoTassi::tasso(double valore)
+{
+    return NumberFormat::formatText(NumberFormat::format(valore, DueDecimali), Cinque);
+}
+
+QString ElencoTassi::tassoSingolo(float valore)
+{
+    return NumberFormat::formatText(NumberFormat::formatSingle(valore, DueDecimali), Cinque);
+}
+
+QStringList ElencoTassi::righe(const RecTassi &r)
+{
+    const QString y = anno(r);
+    const QString q = trimestre(r);
+    const QString sep = QStringLiteral("  ");
+    // The thresholds of the overdrafts are never stored: 1.5 times the
+    // average, in double precision from the stored value.
+    const double soglia7 = double(r.Medio7) * 1.5;
+    const double soglia8 = double(r.Medio8) * 1.5;
+
+    QString a = y + q + QStringLiteral("A") + QStringLiteral(" ") + q + QStringLiteral("° trim. ") + y
+        + QStringLiteral("  1° S. ") + tassoSingolo(r.Medio1) + sep + tassoSingolo(r.Soglia1) + sep
+        + tassoSingolo(r.Medio7) + sep + tasso(soglia7) + sep + tassoSingolo(r.Medio3) + sep
+        + tassoSingolo(r.Soglia3) + sep + tassoSingolo(r.Soglia5);
+    QString b = y + q + QStringLiteral("B") + QStringLiteral("                2° S. ") + tassoSingolo(r.Medio2)
+        + sep + tassoSingolo(r.Soglia2) + sep + tassoSingolo(r.Medio8) + sep + tasso(soglia8) + sep
+        + tassoSingolo(r.Medio4) + sep + tassoSingolo(r.Soglia4);
+    QString c = y + q + QStringLiteral("C")
+        + QStringLiteral("                3° S.                             ") + tassoSingolo(r.Medio6) + sep
+        + tassoSingolo(r.Soglia6);
+    QString d = y + q + QStringLiteral("D") + QString(100, QLatin1Char('-'));
+    return {a, b, c, d};
+}
+
+QString ElencoTassi::voce(const RecTassi &r)
+{
+    return anno(r) + QStringLiteral(" ") + trimestre(r) + QStringLiteral("° trim. ");
+}
+
+QString ElencoTassi::chiaveVoce(const QString &voce)
+{
+    return togliSpazi(voce.mid(5, 1) + togliSpazi(voce.left(4)));
+}
+
+QString ElencoTassi::togliSpazi(const QString &testo)
+{
+    qsizetype inizio = 0;
+    qsizetype fine = testo.size();
+    while (inizio < fine && testo.at(inizio) == QLatin1Char(' '))
+        ++inizio;
+    while (fine > inizio && testo.at(fine - 1) == QLatin1Char(' '))
+        --fine;
+    return testo.mid(inizio, fine - inizio);
+}
