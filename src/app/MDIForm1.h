@@ -27,6 +27,8 @@ public:
 
     // Commands
     void mostraTaeg();
+    void mostraForm23();
+    void mostraCalendario();
     void impostaStampante();
     void calcolatrice();
     void esci(); // the exit question
