@@ -75,6 +75,11 @@ Calendario::Calendario(QWidget *parent) : QWidget(parent)
     connect(Giorni, &CasellaGiorni::cambiato, this, &Calendario::Giorni_Change);
 }
 
+QSize Calendario::sizeHint() const
+{
+    return QSize(Twips::toPixels(WidthTwips), Twips::toPixels(HeightTwips));
+}
+
 void Calendario::load()
 {
     const QDate oggi = QDate::currentDate();

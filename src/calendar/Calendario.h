@@ -37,6 +37,9 @@ public:
     QLabel *nrgg = nullptr;
     CasellaGiorni *Giorni = nullptr;
 
+    // The window's own fixed size, which its frame in the main window keeps.
+    QSize sizeHint() const override;
+
 private:
     void DateClick();
     void Giorni_Change();

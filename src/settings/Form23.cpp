@@ -184,6 +184,11 @@ Form23::Form23(QWidget *parent) : QWidget(parent)
         filtrata->installEventFilter(this);
 }
 
+QSize Form23::sizeHint() const
+{
+    return QSize(Twips::toPixels(WidthTwips), Twips::toPixels(HeightTwips));
+}
+
 void Form23::load()
 {
     MainModule &mm = MainModule::instance();

@@ -40,6 +40,9 @@ public:
     QToolButton *Salva = nullptr;
     QToolButton *Command3D8 = nullptr;
 
+    // The window's own fixed size, which its frame in the main window keeps.
+    QSize sizeHint() const override;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -103,6 +103,7 @@ void TstCalendario::window()
     auto *frame = qobject_cast<QMdiSubWindow *>(ChildWindows::frame(c));
     QVERIFY(frame);
     QVERIFY(!(frame->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(frame->contentsRect().size(), c->size()); // the frame fits the window
     QCOMPARE(c->CAL1->objectName(), QStringLiteral("CAL1"));
     QCOMPARE(c->Cal2->objectName(), QStringLiteral("Cal2"));
     QCOMPARE(c->nrgg->objectName(), QStringLiteral("nrgg"));

@@ -165,6 +165,7 @@ void TstForm23::firstRun()
     QVERIFY(frame);
     QVERIFY(frame->windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(!(frame->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(frame->contentsRect().size(), f->size()); // the frame fits the window
     QCOMPARE(f->Salva->toolTip(), QStringLiteral("Conferma"));
     QCOMPARE(f->Command3D8->toolTip(), QStringLiteral(" Uscita "));
     QCOMPARE(f->Frame1->title(), QStringLiteral("Orientamento stampa"));
