@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 #include <memory>
@@ -145,6 +146,9 @@ void TstPassWord::dialog()
                                       | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QCOMPARE(d->size(), QSize(Twips::toPixels(3750), Twips::toPixels(1545)));
         QCOMPARE(d->minimumSize(), d->maximumSize());
+        // Centred on the screen.
+        const QPoint off = d->frameGeometry().center() - d->screen()->availableGeometry().center();
+        QVERIFY2(off.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(off.x()).arg(off.y())));
         QCOMPARE(d->lblLabels_0->text(), QStringLiteral("&Nome utente:"));
         QCOMPARE(d->lblLabels_0->buddy(), d->txtUserName);
         QCOMPARE(d->lblLabels_1->text(), QStringLiteral("&Password:"));
