@@ -2,6 +2,8 @@
 
 #include "widgets/FormInstance.h"
 
+class Calendario;
+class Form23;
 class STP1;
 class STP2;
 class Taeg;
@@ -15,4 +17,6 @@ public:
     static FormInstance<STP1> &stp1(); // the print preview of the summary
     static FormInstance<STP2> &stp2(); // the default report window
     static FormInstance<usurari> &tassi();
+    static FormInstance<Form23> &form23();
+    static FormInstance<Calendario> &calendario();
 };

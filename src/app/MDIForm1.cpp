@@ -14,6 +14,10 @@
 #include "common/QtLinePrinter.h"
 #include "common/Step.h"
 #include "common/Twips.h"
+#include "calendar/Calendario.h"
+#include "settings/FileDati.h"
+#include "settings/Form23.h"
+#include "settings/passWord.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -73,7 +77,7 @@ void MDIForm1::creaMenu()
     File = menuBar()->addMenu(QStringLiteral("&File"));
     File->setObjectName(QStringLiteral("File"));
     ImpStamp = action(File, "ImpStamp", QStringLiteral("Imposta stampante"), &MDIForm1::impostaStampante);
-    pref = action(File, "pref", QStringLiteral("Preferenze"), nullptr); // the settings dialog comes later
+    pref = action(File, "pref", QStringLiteral("Preferenze"), &MDIForm1::mostraForm23);
     l = File->addSeparator();
     l->setObjectName(QStringLiteral("l"));
     Esci = action(File, "Esci", QStringLiteral("Esci"), &MDIForm1::esci);
@@ -81,7 +85,7 @@ void MDIForm1::creaMenu()
     UT = menuBar()->addMenu(QStringLiteral("Utilità"));
     UT->setObjectName(QStringLiteral("UT"));
     calco = action(UT, "calco", QStringLiteral("Calcolatrice"), &MDIForm1::calcolatrice);
-    Cal = action(UT, "Cal", QStringLiteral("Calendario"), nullptr); // the calendar tool comes later
+    Cal = action(UT, "Cal", QStringLiteral("Calendario"), &MDIForm1::mostraCalendario);
 
     Finestre = menuBar()->addMenu(QStringLiteral("Finestra"));
     Finestre->setObjectName(QStringLiteral("Finestre"));
@@ -128,12 +132,10 @@ void MDIForm1::creaBarra()
         return b;
     };
     SSCommand5 = button("SSCommand5", "vrn", QStringLiteral("calcolo V.R.N."), &MDIForm1::mostraTaeg);
-    // The settings and the calendar windows come later; until then their
-    // buttons show nothing.
     SSCommand13 = button("SSCommand13", "tassi", QStringLiteral("tassi usura"), &MDIForm1::mostraTassi);
     SSCommand11 = button("SSCommand11", "staffa", QStringLiteral("Staffa"), &MDIForm1::mostraReport);
-    SSCommand21 = button("SSCommand21", "preferenze", QStringLiteral("preferenze"), nullptr);
-    SSCommand23 = button("SSCommand23", "calendario", QStringLiteral("calendario"), nullptr);
+    SSCommand21 = button("SSCommand21", "preferenze", QStringLiteral("preferenze"), &MDIForm1::mostraForm23);
+    SSCommand23 = button("SSCommand23", "calendario", QStringLiteral("calendario"), &MDIForm1::mostraCalendario);
     SSCommand25 = button("SSCommand25", "calcolatrice", QStringLiteral("calcolatrice"), &MDIForm1::calcolatrice);
     SSCommand2 = button("SSCommand2", "uscita", QStringLiteral(" Uscita "), &MDIForm1::esci);
 }
@@ -148,10 +150,13 @@ void MDIForm1::load()
     });
     Step::run([&mm] { mm.impostaPercorsi(); });
     show();
+    Step::run([this, &mm] { FileDati::avvisaNonOrdinari(this, mm.PercorsoDati); });
     Step::run([&mm] { mm.leggiOpzStampa(); });
     Step::run([&mm] { mm.leggiImposta(); });
     Step::run([&mm] { mm.scegliFormatoImporti(); });
-    // A login asked by the settings comes here, once its dialog exists.
+    // No step may skip the login: without a successful one the program ends.
+    if (mm.Imposta.AccessoConPassword == -1)
+        passWord::accedi();
 }
 
 void MDIForm1::resizeEvent(QResizeEvent *event)
@@ -192,6 +197,16 @@ void MDIForm1::mostraReport()
 void MDIForm1::mostraTassi()
 {
     Forms::tassi().show();
+}
+
+void MDIForm1::mostraForm23()
+{
+    Forms::form23().show();
+}
+
+void MDIForm1::mostraCalendario()
+{
+    Forms::calendario().show();
 }
 
 void MDIForm1::impostaStampante()

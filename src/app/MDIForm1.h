@@ -29,6 +29,8 @@ public:
     void mostraTaeg();
     void mostraReport();
     void mostraTassi();
+    void mostraForm23();
+    void mostraCalendario();
     void impostaStampante();
     void calcolatrice();
     void esci(); // the exit question

@@ -1,5 +1,6 @@
 #include "Dialogs.h"
 
+#include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -91,4 +92,9 @@ bool QtDialogs::printDialog(QWidget *parent, QPrinter *printer)
 {
     QPrintDialog dialog(printer, parent);
     return dialog.exec() == QDialog::Accepted;
+}
+
+int QtDialogs::runDialog(QDialog *dialog)
+{
+    return dialog->exec();
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QDialog;
 class QPrinter;
 class QWidget;
 
@@ -35,6 +36,9 @@ public:
                                  const QString &filter) = 0;
     // Shows the print dialog on the printer; false when cancelled.
     virtual bool printDialog(QWidget *parent, QPrinter *printer) = 0;
+    // Runs one of the program's own modal dialogs (the login) until it is
+    // done; returns its result (QDialog::Accepted or Rejected).
+    virtual int runDialog(QDialog *dialog) = 0;
 
     static Dialogs &instance();
     // Replaces the implementation (tests); nullptr puts the real one back.
@@ -57,4 +61,5 @@ public:
     QString saveFileName(QWidget *parent, const QString &title, const QString &folder,
                          const QString &filter) override;
     bool printDialog(QWidget *parent, QPrinter *printer) override;
+    int runDialog(QDialog *dialog) override;
 };

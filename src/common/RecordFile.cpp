@@ -5,9 +5,21 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
-RecordFile::RecordFile(const QString &folder, const QString &name, int recordLength)
-    : folder_(folder), name_(name), length_(recordLength)
+namespace {
+
+constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+std::string notRegular(const QString &path)
+{
+    return QStringLiteral("\"%1\" non è un file ordinario").arg(QDir::toNativeSeparators(path)).toStdString();
+}
+
+} // namespace
+
+RecordFile::RecordFile(const QString &folder, const QString &name, int recordLength, bool ownerOnly)
+    : folder_(folder), name_(name), length_(recordLength), ownerOnly_(ownerOnly)
 {
 }
 
@@ -17,12 +29,24 @@ QString RecordFile::resolve(const QString &folder, const QString &name)
     const QString exact = dir.filePath(name);
     if (QFileInfo(exact).isFile())
         return exact;
+    // A regular file wins over anything else of the same name.
     const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    QString special;
     for (const QString &entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+        if (entry.compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        if (QFileInfo(dir.filePath(entry)).isFile())
             return dir.filePath(entry);
+        if (special.isEmpty())
+            special = dir.filePath(entry);
     }
-    return exact;
+    return (special.isEmpty() || QFileInfo::exists(exact)) ? exact : special;
+}
+
+bool RecordFile::isSpecial() const
+{
+    const QFileInfo info(path());
+    return info.exists() && !info.isFile();
 }
 
 QString RecordFile::path() const
@@ -33,10 +57,14 @@ QString RecordFile::path() const
 void RecordFile::ensureExists() const
 {
     const QString p = path();
-    if (QFileInfo(p).isFile())
+    const QFileInfo info(p);
+    if (info.isFile())
         return;
+    if (info.exists())
+        throw StepFailure(notRegular(p));
     QFile f(p);
-    if (!f.open(QIODevice::WriteOnly))
+    const bool made = ownerOnly_ ? f.open(QIODevice::WriteOnly, OwnerOnly) : f.open(QIODevice::WriteOnly);
+    if (!made)
         throw StepFailure("cannot create " + p.toStdString());
 }
 
@@ -78,10 +106,56 @@ void RecordFile::write(int n, const QByteArray &record) const
         throw StepFailure("cannot write " + f.fileName().toStdString());
     if (!f.seek(offset) || f.write(record) != record.size() || !f.flush())
         throw StepFailure("cannot write " + f.fileName().toStdString());
+    if (ownerOnly_ && !f.setPermissions(OwnerOnly))
+        throw StepFailure("cannot protect " + f.fileName().toStdString());
+}
+
+void RecordFile::replace(int n, const QByteArray &record) const
+{
+    if (n < 1 || record.size() != length_)
+        throw StepFailure("bad record");
+    const QString p = path();
+    const QFileInfo info(p);
+    if (info.exists() && !info.isFile())
+        throw StepFailure(notRegular(p));
+
+    // The whole new content: the old bytes with the record in place.
+    QByteArray content;
+    if (info.exists()) {
+        QFile old(p);
+        if (!old.open(QIODevice::ReadOnly))
+            throw StepFailure(old.errorString().toStdString());
+        content = old.readAll();
+        if (old.error() != QFileDevice::NoError)
+            throw StepFailure(old.errorString().toStdString());
+    }
+    const qint64 offset = qint64(n - 1) * length_;
+    if (content.size() < offset + length_)
+        content.append(QByteArray(offset + length_ - content.size(), '\0'));
+    content.replace(offset, length_, record);
+
+    QSaveFile f(p);
+    f.setDirectWriteFallback(false);
+    if (!f.open(QIODevice::WriteOnly))
+        throw StepFailure(f.errorString().toStdString());
+    const QFileDevice::Permissions keep = info.exists() ? info.permissions() : QFileDevice::Permissions();
+    if (ownerOnly_)
+        f.setPermissions(OwnerOnly);
+    else if (keep)
+        f.setPermissions(keep);
+    if (f.write(content) != content.size()) {
+        const std::string reason = f.errorString().toStdString();
+        f.cancelWriting();
+        throw StepFailure(reason);
+    }
+    if (!f.commit())
+        throw StepFailure(f.errorString().toStdString());
 }
 
 void RecordFile::truncate(qint64 size) const
 {
+    if (isSpecial())
+        throw StepFailure(notRegular(path()));
     QFile f(path());
     if (!f.resize(size))
         throw StepFailure("cannot truncate " + f.fileName().toStdString());

@@ -11,12 +11,20 @@
 // "NtassiU.DAT" and "NtassiU.dat" are one file; a file that does not exist
 // yet is created under the name as given.
 //
+// Only regular files are data files: a folder, a named pipe or a device that
+// bears the name is never opened (a pipe would block the program), and every
+// operation on it fails as on a file that cannot be read.
+//
+// A file kept for its owner only (ownerOnly) is created readable and
+// writable by its owner alone, and an existing one is tightened so whenever
+// it is written.
+//
 // Failures (a folder that cannot be read, a file that cannot be created or
-// written) throw StepFailure.
+// written, a name that is not a regular file) throw StepFailure.
 class RecordFile
 {
 public:
-    RecordFile(const QString &folder, const QString &name, int recordLength);
+    RecordFile(const QString &folder, const QString &name, int recordLength, bool ownerOnly = false);
 
     // The path of the file: an existing file whose name matches without
     // regard to case, or folder + name as given.
@@ -24,6 +32,9 @@ public:
 
     // Creates the file empty when it does not exist.
     void ensureExists() const;
+
+    // True when the name is taken by something that is not a regular file.
+    bool isSpecial() const;
 
     // The number of whole records the file holds (0 when it does not exist).
     int recordCount() const;
@@ -36,6 +47,12 @@ public:
     // Creates a missing file. Bytes outside the record stay as they were.
     void write(int n, const QByteArray &record) const;
 
+    // Writes record n as write() does, into a new copy of the file that then
+    // takes the place of the old one: the file holds the old record or the
+    // new one, never part of either. The StepFailure carries the system's
+    // reason, fit to be shown to the user.
+    void replace(int n, const QByteArray &record) const;
+
     // Cuts the file back to the given number of bytes (used to undo a write).
     void truncate(qint64 size) const;
     qint64 size() const;
@@ -46,4 +63,5 @@ private:
     QString folder_;
     QString name_;
     int length_;
+    bool ownerOnly_;
 };

@@ -46,28 +46,50 @@ void MainModule::impostaPercorsi()
     PercorsoDati = PercorsoReport;
 }
 
+namespace {
+
+// The settings file holds the login password's hash (and, in old records,
+// the password itself): only its owner may read it.
+RecordFile impostaFile(const QString &folder)
+{
+    return RecordFile(folder, QString::fromLatin1(RecImposta::FileName), RecImposta::Length, true);
+}
+
+RecordFile opzStampaFile(const QString &folder)
+{
+    return RecordFile(folder, QString::fromLatin1(RecOpzStampa::FileName), RecOpzStampa::Length);
+}
+
+} // namespace
+
 void MainModule::leggiOpzStampa()
 {
-    const RecordFile f(PercorsoDati, QString::fromLatin1(RecOpzStampa::FileName), RecOpzStampa::Length);
-    OpzStampa = RecOpzStampa::fromBytes(f.read(1));
+    OpzStampa = RecOpzStampa::fromBytes(opzStampaFile(PercorsoDati).read(1));
 }
 
 void MainModule::leggiImposta()
 {
-    const RecordFile f(PercorsoDati, QString::fromLatin1(RecImposta::FileName), RecImposta::Length);
-    Imposta = RecImposta::fromBytes(f.read(1));
+    Imposta = RecImposta::fromBytes(impostaFile(PercorsoDati).read(1));
 }
 
 void MainModule::scriviOpzStampa() const
 {
-    const RecordFile f(PercorsoDati, QString::fromLatin1(RecOpzStampa::FileName), RecOpzStampa::Length);
-    f.write(1, OpzStampa.toBytes());
+    opzStampaFile(PercorsoDati).replace(1, OpzStampa.toBytes());
 }
 
 void MainModule::scriviImposta() const
 {
-    const RecordFile f(PercorsoDati, QString::fromLatin1(RecImposta::FileName), RecImposta::Length);
-    f.write(1, Imposta.toBytes());
+    impostaFile(PercorsoDati).replace(1, Imposta.toBytes());
+}
+
+QString MainModule::percorsoImposta() const
+{
+    return impostaFile(PercorsoDati).path();
+}
+
+QString MainModule::percorsoOpzStampa() const
+{
+    return opzStampaFile(PercorsoDati).path();
 }
 
 void MainModule::scegliFormatoImporti()
@@ -111,6 +133,13 @@ bool MainModule::PasswordValida(const QString &typed) const
         return PasswordHash::check(typed, stored);
     const QString clear = withoutBlanksAndNuls(RecordBuffer(Imposta.PasswordUtente).text(0, 10));
     return typed == clear;
+}
+
+void MainModule::conservaPassword()
+{
+    if (!withoutBlanksAndNuls(QString::fromLatin1(Imposta.HashPassword)).isEmpty())
+        return;
+    MemorizzaPassword(withoutBlanksAndNuls(RecordBuffer(Imposta.PasswordUtente).text(0, 10)));
 }
 
 bool MainModule::EsisteFile(const QString &percorso)

@@ -38,9 +38,14 @@ public:
     // what it held.
     void leggiOpzStampa();
     void leggiImposta();
-    // Write the whole instance as record 1. Throws StepFailure on failure.
+    // Write the whole instance as record 1, the file replaced at once so
+    // that it never holds half a record; "Imposta.DAT" is kept for its owner
+    // only. Throws StepFailure with the system's reason on failure.
     void scriviOpzStampa() const;
     void scriviImposta() const;
+    // The paths of the two files, as the reads and writes find them.
+    QString percorsoImposta() const;
+    QString percorsoOpzStampa() const;
 
     // The choice of FormatoImporti from Decimali: 0 to 4 decimals; any other
     // value leaves the format as it was.
@@ -48,6 +53,12 @@ public:
 
     void MemorizzaPassword(const QString &password);
     bool PasswordValida(const QString &typed) const;
+    // The password of a save that leaves the password box empty: a stored
+    // hash stays as it is; the clear password of an old record (the empty
+    // password for a field never written) is stored hashed, so that the
+    // record written next holds no readable password. Throws StepFailure
+    // when no hash can be made.
+    void conservaPassword();
 
     static bool EsisteFile(const QString &percorso);
     static bool VerificaFile(const QString &percorso);

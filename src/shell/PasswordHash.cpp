@@ -10,6 +10,37 @@
 namespace {
 
 constexpr unsigned long Cost = 12;
+// The costs a stored hash may carry: the one written, and a little around it.
+// A higher cost makes every check take seconds to hours, so a hash outside
+// the range is refused unchecked.
+constexpr int MinCost = 10;
+constexpr int MaxCost = 14;
+
+bool bcryptChar(QChar c)
+{
+    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+        || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') || c == QLatin1Char('/');
+}
+
+// "$2b$", two digits of cost, "$", 22 characters of salt and 31 of hash.
+bool wellFormed(const QString &hash)
+{
+    if (hash.size() != 60 || !hash.startsWith(QLatin1String("$2b$")) || hash.at(6) != QLatin1Char('$'))
+        return false;
+    auto digit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9') ? c.unicode() - '0' : -1; };
+    const int tens = digit(hash.at(4));
+    const int units = digit(hash.at(5));
+    if (tens < 0 || units < 0)
+        return false;
+    const int cost = tens * 10 + units;
+    if (cost < MinCost || cost > MaxCost)
+        return false;
+    for (qsizetype i = 7; i < hash.size(); ++i) {
+        if (!bcryptChar(hash.at(i)))
+            return false;
+    }
+    return true;
+}
 
 QString hashWith(const QString &password, const QByteArray &setting)
 {
@@ -37,6 +68,8 @@ QString PasswordHash::make(const QString &password)
 
 bool PasswordHash::check(const QString &password, const QString &hash)
 {
+    if (!wellFormed(hash))
+        return false;
     const QString h = hashWith(password, hash.toLatin1());
     if (h.isEmpty() || h.size() != hash.size())
         return false;

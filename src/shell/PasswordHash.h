@@ -10,5 +10,7 @@ class PasswordHash
 public:
     // Throws StepFailure when no salt or hash can be made.
     static QString make(const QString &password);
+    // False, without hashing anything, for a hash of another form than the
+    // one make() writes or with a cost far from its own.
     static bool check(const QString &password, const QString &hash);
 };

@@ -114,6 +114,13 @@ QWidget *ChildWindows::frame(const QWidget *form)
     return const_cast<QWidget *>(form);
 }
 
+void ChildWindows::closeBoxOnly(QWidget *form)
+{
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(frame(form)))
+        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                            | Qt::WindowCloseButtonHint);
+}
+
 void ChildWindows::show(QWidget *form)
 {
     QWidget *f = frame(form);

@@ -29,6 +29,10 @@ public:
     // The frame of a window, or the window itself when it has none.
     static QWidget *frame(const QWidget *form);
 
+    // The frame of a window of fixed size: a caption with the close box and
+    // no minimise or maximise button.
+    static void closeBoxOnly(QWidget *form);
+
     static void show(QWidget *form);
     static void bringToFront(QWidget *form);
     static void close(QWidget *form);

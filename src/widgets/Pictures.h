@@ -7,8 +7,8 @@
 
 // The pictures drawn for the program (resources/pictures), by name without
 // extension: "vrn", "tassi", "staffa", "preferenze", "calendario",
-// "calcolatrice", "uscita", "banca", "logo", "titolo". They are vector
-// drawings rendered at the size asked for, sharp at any screen scale.
+// "calcolatrice", "uscita", "banca", "logo", "titolo", "conferma". They are
+// vector drawings rendered at the size asked for, sharp at any screen scale.
 class Pictures
 {
 public:

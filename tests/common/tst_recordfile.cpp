@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <sys/stat.h>
+
 class TstRecordFile : public QObject
 {
     Q_OBJECT
@@ -16,6 +18,12 @@ private slots:
     void writeFillsGapWithZeros();
     void namesMatchWithoutCase();
     void unwritableFolderFails();
+    void onlyRegularFilesAreDataFiles_data();
+    void onlyRegularFilesAreDataFiles();
+    void aRegularFileWinsOverAnotherKind();
+    void replaceKeepsTheRestOfTheFile();
+    void replaceFailsWithTheSystemsReason();
+    void ownerOnlyFiles();
     void stepSkipsOnlyStepFailures();
 };
 
@@ -84,6 +92,144 @@ void TstRecordFile::unwritableFolderFails()
     RecordFile f(QStringLiteral("/nonexistent/folder"), QStringLiteral("x.dat"), 2);
     QVERIFY_THROWS_EXCEPTION(StepFailure, f.read(1));
     QVERIFY_THROWS_EXCEPTION(StepFailure, f.write(1, QByteArray("ab")));
+}
+
+void TstRecordFile::onlyRegularFilesAreDataFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("onDisk"); // the name as it stands in the folder
+    QTest::newRow("named pipe") << "fifo" << "NtassiU.dat";
+    QTest::newRow("named pipe, other case") << "fifo" << "ntassiu.DAT";
+    QTest::newRow("folder") << "folder" << "NtassiU.dat";
+}
+
+void TstRecordFile::onlyRegularFilesAreDataFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, onDisk);
+    QTemporaryDir dir;
+    const QString where = dir.filePath(onDisk);
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(where).constData(), 0600), 0);
+    else
+        QVERIFY(QDir(dir.path()).mkdir(onDisk));
+
+    // Opening a pipe for reading or writing would wait for the other end for
+    // ever: every operation fails at once instead.
+    const RecordFile f(dir.path(), QStringLiteral("NtassiU.dat"), 2);
+    QCOMPARE(f.path(), where);
+    QVERIFY(f.isSpecial());
+    QVERIFY_THROWS_EXCEPTION(StepFailure, f.ensureExists());
+    QVERIFY_THROWS_EXCEPTION(StepFailure, f.read(1));
+    QVERIFY_THROWS_EXCEPTION(StepFailure, f.write(1, QByteArray("ab")));
+    QVERIFY_THROWS_EXCEPTION(StepFailure, f.replace(1, QByteArray("ab")));
+    QCOMPARE(f.recordCount(), 0);
+    try {
+        f.replace(1, QByteArray("ab"));
+    } catch (const StepFailure &e) {
+        QVERIFY2(QString::fromStdString(e.what()).contains(onDisk), e.what());
+    }
+    // Nothing was put in its place.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), QStringList{onDisk});
+    QVERIFY(!QFileInfo(where).isFile());
+
+    const RecordFile regular(dir.path(), QStringLiteral("other.dat"), 2);
+    QVERIFY(!regular.isSpecial()); // missing is not special
+    regular.ensureExists();
+    QVERIFY(!regular.isSpecial());
+}
+
+void TstRecordFile::aRegularFileWinsOverAnotherKind()
+{
+    QTemporaryDir dir;
+    QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("imposta.dat")).constData(), 0600), 0);
+    QFile regular(dir.filePath("IMPOSTA.DAT"));
+    QVERIFY(regular.open(QIODevice::WriteOnly));
+    regular.write("ok");
+    regular.close();
+    const RecordFile f(dir.path(), QStringLiteral("Imposta.DAT"), 2);
+    QCOMPARE(f.path(), dir.filePath("IMPOSTA.DAT"));
+    QVERIFY(!f.isSpecial());
+    QCOMPARE(f.read(1), QByteArray("ok"));
+}
+
+void TstRecordFile::replaceKeepsTheRestOfTheFile()
+{
+    QTemporaryDir dir;
+    QFile raw(dir.filePath("X.DAT"));
+    QVERIFY(raw.open(QIODevice::WriteOnly));
+    raw.write("aabbcc+");
+    raw.close();
+    QVERIFY(raw.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+
+    const RecordFile f(dir.path(), QStringLiteral("x.dat"), 2);
+    f.replace(2, QByteArray("BB"));
+    QVERIFY(raw.open(QIODevice::ReadOnly));
+    QCOMPARE(raw.readAll(), QByteArray("aaBBcc+"));
+    raw.close();
+    // The same file, under its own name and with its own permissions; no
+    // temporary file left behind.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("X.DAT")});
+    QCOMPARE(QFileInfo(raw.fileName()).permissions() & 0x7077,
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+
+    f.replace(5, QByteArray("zz"));
+    QCOMPARE(f.size(), qint64(10));
+    QCOMPARE(f.read(4), QByteArray("+\0", 2));
+    QCOMPARE(f.read(5), QByteArray("zz"));
+
+    const RecordFile fresh(dir.path(), QStringLiteral("Nuovo.DAT"), 2);
+    fresh.replace(1, QByteArray("nn"));
+    QCOMPARE(fresh.read(1), QByteArray("nn"));
+    QVERIFY_THROWS_EXCEPTION(StepFailure, fresh.replace(1, QByteArray("toolong")));
+}
+
+void TstRecordFile::replaceFailsWithTheSystemsReason()
+{
+    QTemporaryDir dir;
+    const QString gone = dir.filePath("sparita");
+    const RecordFile f(gone, QStringLiteral("x.dat"), 2);
+    try {
+        f.replace(1, QByteArray("ab"));
+        QFAIL("written into a missing folder");
+    } catch (const StepFailure &e) {
+        QVERIFY2(!QString::fromStdString(e.what()).isEmpty(), e.what());
+    }
+    QVERIFY(!QFileInfo::exists(gone));
+}
+
+void TstRecordFile::ownerOnlyFiles()
+{
+    QTemporaryDir dir;
+    constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    constexpr QFileDevice::Permissions everyone = ownerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    const auto permissions = [&dir](const char *name) {
+        return QFileInfo(dir.filePath(QLatin1String(name))).permissions() & 0x7077;
+    };
+
+    // Created owner-only by a read.
+    const RecordFile created(dir.path(), QStringLiteral("a.dat"), 2, true);
+    QCOMPARE(created.read(1), QByteArray(2, '\0'));
+    QCOMPARE(permissions("a.dat"), ownerOnly);
+
+    // An existing file readable by everyone is tightened when written, by
+    // either kind of write; reading it leaves it as it is.
+    for (const char *name : {"b.dat", "c.dat"}) {
+        QFile raw(dir.filePath(QLatin1String(name)));
+        QVERIFY(raw.open(QIODevice::WriteOnly));
+        raw.write("xy");
+        raw.close();
+        QVERIFY(raw.setPermissions(everyone));
+    }
+    const RecordFile inPlace(dir.path(), QStringLiteral("b.dat"), 2, true);
+    inPlace.read(1);
+    QCOMPARE(permissions("b.dat"), everyone);
+    inPlace.write(1, QByteArray("zz"));
+    QCOMPARE(permissions("b.dat"), ownerOnly);
+    const RecordFile replaced(dir.path(), QStringLiteral("c.dat"), 2, true);
+    replaced.replace(1, QByteArray("zz"));
+    QCOMPARE(permissions("c.dat"), ownerOnly);
+    QCOMPARE(replaced.read(1), QByteArray("zz"));
 }
 
 void TstRecordFile::stepSkipsOnlyStepFailures()

@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+#include <crypt.h>
+
 class TstMainModule : public QObject
 {
     Q_OBJECT
@@ -16,6 +18,11 @@ private slots:
     void formatFromDecimals();
     void clearPasswordOfOldRecord();
     void hashedPassword();
+    void storedHashOfAnotherForm_data();
+    void storedHashOfAnotherForm();
+    void costsAroundTheOwn_data();
+    void costsAroundTheOwn();
+    void settingsFileIsOwnerOnly();
     void fileTests();
     void leapYears_data();
     void leapYears();
@@ -183,6 +190,71 @@ void TstMainModule::hashedPassword()
     // A fresh salt each time.
     mm().MemorizzaPassword(QStringLiteral(" A b "));
     QVERIFY(mm().Imposta.HashPassword != first);
+}
+
+void TstMainModule::storedHashOfAnotherForm_data()
+{
+    QTest::addColumn<int>("at");
+    QTest::addColumn<QByteArray>("replacement");
+    // Cost 31 would keep the check busy for hours (16 already takes seconds):
+    // such a hash is refused without being computed, or this test would not
+    // end.
+    QTest::newRow("cost 31") << 4 << QByteArray("31");
+    QTest::newRow("cost 16") << 4 << QByteArray("16");
+    QTest::newRow("cost 99") << 4 << QByteArray("99");
+    QTest::newRow("cost 04") << 4 << QByteArray("04");
+    QTest::newRow("cost not a number") << 4 << QByteArray("1x");
+    QTest::newRow("other variant 2a") << 0 << QByteArray("$2a$");
+    QTest::newRow("other scheme") << 0 << QByteArray("$6$r");
+    QTest::newRow("character outside the alphabet") << 40 << QByteArray("*");
+    QTest::newRow("one character short") << 59 << QByteArray(" ");
+}
+
+void TstMainModule::storedHashOfAnotherForm()
+{
+    QFETCH(int, at);
+    QFETCH(QByteArray, replacement);
+    mm().MemorizzaPassword(QStringLiteral("segreto"));
+    QVERIFY(mm().PasswordValida(QStringLiteral("segreto")));
+    mm().Imposta.HashPassword.replace(at, replacement.size(), replacement);
+    QVERIFY(!mm().PasswordValida(QStringLiteral("segreto")));
+}
+
+void TstMainModule::costsAroundTheOwn_data()
+{
+    QTest::addColumn<int>("cost");
+    QTest::newRow("10") << 10;
+    QTest::newRow("11") << 11;
+}
+
+void TstMainModule::costsAroundTheOwn()
+{
+    // A hash of a nearby cost, as a later version might write, still works.
+    QFETCH(int, cost);
+    char setting[CRYPT_GENSALT_OUTPUT_SIZE];
+    QVERIFY(crypt_gensalt_rn("$2b$", static_cast<unsigned long>(cost), nullptr, 0, setting, int(sizeof setting)));
+    crypt_data data{};
+    const char *hash = crypt_rn("segreto", setting, &data, int(sizeof data));
+    QVERIFY(hash && hash[0] == '$');
+    mm().Imposta.HashPassword = RecordBuffer::fixedText(QString::fromLatin1(hash), 60);
+    QVERIFY(mm().PasswordValida(QStringLiteral("segreto")));
+    QVERIFY(!mm().PasswordValida(QStringLiteral("Segreto")));
+}
+
+void TstMainModule::settingsFileIsOwnerOnly()
+{
+    constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const auto permissions = [this](const char *name) {
+        return QFileInfo(dir_.filePath(QLatin1String(name))).permissions() & 0x7077;
+    };
+    // Created at the first run...
+    mm().leggiImposta();
+    QCOMPARE(permissions("Imposta.DAT"), ownerOnly);
+    // ... and an older one, readable by everyone, tightened when written.
+    QVERIFY(QFile::setPermissions(dir_.filePath("Imposta.DAT"), ownerOnly | QFileDevice::ReadOther));
+    mm().MemorizzaPassword(QStringLiteral("segreto"));
+    mm().scriviImposta();
+    QCOMPARE(permissions("Imposta.DAT"), ownerOnly);
 }
 
 void TstMainModule::fileTests()

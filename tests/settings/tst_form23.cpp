@@ -1,0 +1,548 @@
+#include "app/Forms.h"
+#include "app/MDIForm1.h"
+#include "app/Startup.h"
+#include "app/Taeg.h"
+#include "calculation/ContoCorrenteTab.h"
+#include "common/RecordBuffer.h"
+#include "common/Twips.h"
+#include "rates/RateTable.h"
+#include "settings/Form23.h"
+#include "shell/MainModule.h"
+#include "shell/PasswordHash.h"
+#include "shell/ProgramEnd.h"
+#include "support/ScriptedDialogs.h"
+#include "widgets/ChildWindows.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+// The settings dialog in the main window, on a temporary data folder.
+class TstForm23 : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void firstRun();
+    void loadShowsTheFiles();
+    void commandsShowOneWindow();
+    void decimalsFilter_data();
+    void decimalsFilter();
+    void enterChain();
+    void passwordBoxShowsStars();
+    void saveWithLogin();
+    void newDecimalsReachTheCalculationWindow();
+    void emptyPasswordKeepsTheAcceptedOne_data();
+    void emptyPasswordKeepsTheAcceptedOne();
+    void exitWritesNothing();
+    void invalidBoxWritesNothing_data();
+    void invalidBoxWritesNothing();
+    void fileThatCannotBeWritten_data();
+    void fileThatCannotBeWritten();
+
+private:
+    void start();
+    Form23 *open();
+    QByteArray bytes(const char *name) const;
+    void writeFile(const char *name, const QByteArray &content) const;
+    void type(QLineEdit *box, const QString &keys);
+    static RecImposta seededSettings();
+    static RecOpzStampa seededOptions();
+
+    QTemporaryDir dir_;
+    std::unique_ptr<ScriptedDialogs> dialogs_;
+    std::unique_ptr<MDIForm1> main_;
+    int ends_ = 0;
+};
+
+void TstForm23::init()
+{
+    QDir(dir_.path()).removeRecursively();
+    QDir().mkpath(dir_.path());
+    qputenv("VRN_DATA_DIR", dir_.path().toLocal8Bit());
+    MainModule::instance().reset();
+    RateTable::instance().reset();
+    ProgramEnd::reset();
+    ends_ = 0;
+    ProgramEnd::setHandler([this] { ++ends_; });
+    dialogs_ = std::make_unique<ScriptedDialogs>();
+}
+
+void TstForm23::cleanup()
+{
+    main_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    dialogs_.reset();
+    ProgramEnd::reset();
+    MainModule::instance().reset();
+}
+
+void TstForm23::start()
+{
+    main_ = Startup::run();
+    QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
+    main_->activateWindow();
+    QApplication::setActiveWindow(main_.get());
+    QVERIFY(QTest::qWaitForWindowActive(main_.get()));
+}
+
+Form23 *TstForm23::open()
+{
+    QTest::mouseClick(main_->SSCommand21, Qt::LeftButton);
+    return Forms::form23().get();
+}
+
+QByteArray TstForm23::bytes(const char *name) const
+{
+    QFile f(dir_.filePath(QLatin1String(name)));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void TstForm23::writeFile(const char *name, const QByteArray &content) const
+{
+    QFile f(dir_.filePath(QLatin1String(name)));
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(content);
+}
+
+void TstForm23::type(QLineEdit *box, const QString &keys)
+{
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, keys);
+}
+
+// Records as an older version left them, reserved fields filled.
+RecImposta TstForm23::seededSettings()
+{
+    RecImposta r;
+    r.Riserva1 = QByteArray(60, 'R');
+    r.Riserva2 = QByteArray(15, '2');
+    r.Valuta = RecordBuffer::fixedText(QStringLiteral("EURO"), 25);
+    r.Decimali = 2;
+    r.NomeUtente = RecordBuffer::fixedText(QStringLiteral("Anna"), 30);
+    r.PasswordUtente = RecordBuffer::fixedText(QStringLiteral("chiara"), 10);
+    r.AccessoConPassword = 0;
+    r.HashPassword = QByteArray(60, ' ');
+    r.Riserva4 = QByteArray("44444");
+    r.Riserva5 = QByteArray("55555");
+    r.Riserva6 = QByteArray("6666");
+    return r;
+}
+
+RecOpzStampa TstForm23::seededOptions()
+{
+    RecOpzStampa o;
+    o.Orientamento = "2";
+    o.RighePaginaVerticale = 70;
+    o.RighePagina = 45;
+    o.Riserva1 = QByteArray(30, 'o');
+    o.Riserva2 = QByteArray("\x01\x02\x03\x04");
+    o.Riserva6 = QByteArray("zzzz");
+    return o;
+}
+
+void TstForm23::firstRun()
+{
+    start();
+    Form23 *f = open();
+    QVERIFY(f);
+    QVERIFY(f->isVisible());
+    QCOMPARE(f->windowTitle(), QStringLiteral("Impostazioni"));
+    QCOMPARE(f->size(), QSize(Twips::toPixels(6150), Twips::toPixels(5670)));
+    auto *frame = qobject_cast<QMdiSubWindow *>(ChildWindows::frame(f));
+    QVERIFY(frame);
+    QVERIFY(frame->windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(!(frame->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(frame->contentsRect().size(), f->size()); // the frame fits the window
+    QCOMPARE(f->Salva->toolTip(), QStringLiteral("Conferma"));
+    QCOMPARE(f->Command3D8->toolTip(), QStringLiteral(" Uscita "));
+    QCOMPARE(f->Frame1->title(), QStringLiteral("Orientamento stampa"));
+
+    // The all-zero records of a first run, whatever the design values.
+    QCOMPARE(f->decimali->text(), QStringLiteral("0"));
+    QCOMPARE(f->NomeUt->text(), QString());
+    QCOMPARE(f->PassW->text(), QString());
+    QVERIFY(f->orizzontale->isChecked());
+    QVERIFY(!f->verticale->isChecked());
+    QCOMPARE(f->LineVer->text(), QStringLiteral("0"));
+    QCOMPARE(f->lineor->text(), QStringLiteral("0"));
+    QVERIFY(!f->accesso->isChecked());
+    QCOMPARE(bytes("Imposta.DAT"), QByteArray());
+    QCOMPARE(bytes("OpzStampa.DAT"), QByteArray());
+    QVERIFY(dialogs_->messages.isEmpty());
+}
+
+void TstForm23::loadShowsTheFiles()
+{
+    RecImposta r = seededSettings();
+    r.Decimali = 4;
+    r.NomeUtente = RecordBuffer::fixedText(QStringLiteral("  Anna Maria "), 30);
+    r.AccessoConPassword = -1;
+    writeFile("Imposta.DAT", r.toBytes());
+    RecOpzStampa o = seededOptions();
+    o.Orientamento = "1";
+    o.RighePagina = 258;
+    writeFile("OpzStampa.DAT", o.toBytes());
+    dialogs_->dialogScripts.enqueue([](QDialog *d) {
+        QTest::keyClicks(d->findChild<QLineEdit *>("txtUserName"), QStringLiteral("Anna Maria"));
+        QTest::keyClicks(d->findChild<QLineEdit *>("txtPassword"), QStringLiteral("chiara"));
+        QTest::keyClick(d->findChild<QLineEdit *>("txtPassword"), Qt::Key_Return);
+    });
+    start();
+    QCOMPARE(dialogs_->dialogsRun, QList<QString>{QStringLiteral("passWord")});
+    Form23 *f = open();
+    QCOMPARE(f->decimali->text(), QStringLiteral("4"));
+    QCOMPARE(f->NomeUt->text(), QStringLiteral("Anna Maria"));
+    QCOMPARE(f->PassW->text(), QString());
+    QVERIFY(f->verticale->isChecked());
+    QVERIFY(!f->orizzontale->isChecked());
+    QCOMPARE(f->LineVer->text(), QStringLiteral("70"));
+    QCOMPARE(f->lineor->text(), QStringLiteral("258")); // shown whole, not cut
+    QVERIFY(f->accesso->isChecked());
+
+    // Whatever the files hold at each load.
+    QTest::mouseClick(f->Command3D8, Qt::LeftButton);
+    r.AccessoConPassword = 1; // only -1 asks for the login
+    writeFile("Imposta.DAT", r.toBytes());
+    f = open();
+    QVERIFY(!f->accesso->isChecked());
+}
+
+void TstForm23::commandsShowOneWindow()
+{
+    start();
+    Form23 *f = open();
+    QVERIFY(MainModule::instance().FormCaricato(f));
+    f->NomeUt->setText(QStringLiteral("in corso"));
+    main_->pref->trigger();
+    QCOMPARE(Forms::form23().get(), f);
+    QCOMPARE(f->NomeUt->text(), QStringLiteral("in corso")); // not loaded again
+    QCOMPARE(main_->area->activeSubWindow(), ChildWindows::frame(f));
+    // Closed with its close box, and loaded anew by the next showing.
+    ChildWindows::frame(f)->close();
+    QVERIFY(!Forms::form23().isLoaded());
+    main_->pref->trigger();
+    QCOMPARE(Forms::form23().get()->NomeUt->text(), QString());
+}
+
+void TstForm23::decimalsFilter_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("4") << "4" << "";
+    QTest::newRow("9") << "9" << "";
+    QTest::newRow("letter") << "a" << "";
+    QTest::newRow("minus") << "-" << "";
+    QTest::newRow("comma") << "," << "";
+    QTest::newRow("blank") << " " << "";
+    QTest::newRow("3") << "3" << "3";
+    QTest::newRow("0") << "0" << "0";
+    QTest::newRow("a second digit does not fit") << "21" << "2";
+    QTest::newRow("dropped keys around a digit") << "x4-1" << "1";
+}
+
+void TstForm23::decimalsFilter()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    start();
+    Form23 *f = open();
+    type(f->decimali, keys);
+    QCOMPARE(f->decimali->text(), shown);
+    // Backspace passes, and a pasted digit is a dropped key too.
+    QTest::keyClick(f->decimali, Qt::Key_Backspace);
+    QCOMPARE(f->decimali->text(), QString());
+    QGuiApplication::clipboard()->setText(QStringLiteral("9"));
+    QTest::keyClick(f->decimali, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f->decimali->text(), QString());
+}
+
+void TstForm23::enterChain()
+{
+    start();
+    Form23 *f = open();
+    type(f->decimali, QStringLiteral("1"));
+    QTest::keyClick(f->decimali, Qt::Key_Return);
+    QVERIFY(f->NomeUt->hasFocus());
+    QCOMPARE(f->decimali->text(), QStringLiteral("1"));
+    QTest::keyClicks(f->NomeUt, QStringLiteral("Mario"));
+    QTest::keyClick(f->NomeUt, Qt::Key_Enter);
+    QVERIFY(f->PassW->hasFocus());
+    QCOMPARE(f->NomeUt->text(), QStringLiteral("Mario"));
+    QTest::keyClicks(f->PassW, QStringLiteral("x"));
+    QTest::keyClick(f->PassW, Qt::Key_Return);
+    QVERIFY(f->PassW->hasFocus());
+    QCOMPARE(f->PassW->text(), QStringLiteral("x"));
+    // Enter saves nothing.
+    QVERIFY(Forms::form23().isLoaded());
+    QCOMPARE(bytes("Imposta.DAT"), QByteArray());
+}
+
+void TstForm23::passwordBoxShowsStars()
+{
+    start();
+    Form23 *f = open();
+    type(f->PassW, QStringLiteral("abc"));
+    QCOMPARE(f->PassW->echoMode(), QLineEdit::Password);
+    QCOMPARE(f->PassW->displayText(), QStringLiteral("***"));
+}
+
+void TstForm23::saveWithLogin()
+{
+    writeFile("Imposta.DAT", seededSettings().toBytes());
+    writeFile("OpzStampa.DAT", seededOptions().toBytes());
+    start();
+    Form23 *f = open();
+    type(f->decimali, QStringLiteral("3"));
+    type(f->NomeUt, QStringLiteral("Mario Rossi"));
+    type(f->PassW, QStringLiteral("Segreto "));
+    f->PassW->insert(QStringLiteral("è 1"));
+    f->accesso->setChecked(true);
+    f->verticale->setChecked(true);
+    type(f->LineVer, QStringLiteral("60"));
+    type(f->lineor, QStringLiteral("40"));
+    QPointer<Form23> closing = f;
+    QTest::mouseClick(f->Salva, Qt::LeftButton);
+
+    QVERIFY(dialogs_->messages.isEmpty());
+    QVERIFY(!Forms::form23().isLoaded()); // closed and released
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(closing.isNull());
+
+    const QByteArray s = bytes("Imposta.DAT");
+    QCOMPARE(s.size(), 218);
+    QCOMPARE(s.mid(0, 60), QByteArray("0") + QByteArray(59, ' '));
+    QCOMPARE(s.mid(60, 15), QByteArray(15, '2'));
+    QCOMPARE(s.mid(75, 25), RecordBuffer::fixedText(QStringLiteral("EURO"), 25));
+    QCOMPARE(s.mid(100, 2), QByteArray("\x03\x00", 2));
+    QCOMPARE(s.mid(102, 30), QByteArray("Mario Rossi") + QByteArray(19, ' '));
+    QCOMPARE(s.mid(132, 10), QByteArray(10, ' '));
+    QCOMPARE(s.mid(142, 2), QByteArray("\xff\xff"));
+    const QByteArray hash = s.mid(144, 60);
+    QVERIFY2(hash.startsWith("$2b$12$"), hash.constData());
+    QVERIFY(!hash.contains(' '));
+    QVERIFY(PasswordHash::check(QStringLiteral("Segreto è 1"), QString::fromLatin1(hash)));
+    QVERIFY(!s.contains("Segreto"));
+    QCOMPARE(s.mid(204), QByteArray("44444555556666"));
+
+    const QByteArray o = bytes("OpzStampa.DAT");
+    QCOMPARE(o.size(), 55);
+    QCOMPARE(o.mid(0, 5), QByteArray("1\x3c\x00\x28\x00", 5));
+    QCOMPARE(o.mid(5), seededOptions().toBytes().mid(5));
+
+    const MainModule &mm = MainModule::instance();
+    QCOMPARE(mm.Imposta.toBytes(), s);
+    QCOMPARE(mm.OpzStampa.toBytes(), o);
+    QCOMPARE(mm.FormatoImporti, QStringLiteral("#,###,###,##0.000"));
+    QVERIFY(mm.PasswordValida(QStringLiteral("Segreto è 1")));
+    QCOMPARE(QFileInfo(dir_.filePath("Imposta.DAT")).permissions() & 0x7077,
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+    // Shown again: the stored password stays hidden.
+    f = open();
+    QCOMPARE(f->NomeUt->text(), QStringLiteral("Mario Rossi"));
+    QCOMPARE(f->PassW->text(), QString());
+    QVERIFY(f->accesso->isChecked());
+}
+
+void TstForm23::newDecimalsReachTheCalculationWindow()
+{
+    start();
+    Taeg *t = Forms::taeg().get();
+    QVERIFY(t);
+    Form23 *f = open();
+    type(f->decimali, QStringLiteral("1"));
+    QTest::mouseClick(f->Salva, Qt::LeftButton);
+    QVERIFY(!Forms::form23().isLoaded());
+
+    // The next amount formatted on the current-account tab has one decimal.
+    Forms::taeg().show();
+    QLineEdit *box = t->contoCorrente->casella(QStringLiteral("NumeriD"));
+    QVERIFY(box);
+    type(box, QStringLiteral("1234567,89"));
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCOMPARE(box->text(), QStringLiteral("1.234.567,9"));
+}
+
+void TstForm23::emptyPasswordKeepsTheAcceptedOne_data()
+{
+    QTest::addColumn<int>("stored"); // 0 hash, 1 clear in an old record, 2 never written
+    QTest::addColumn<QString>("accepted");
+    QTest::newRow("hash") << 0 << "vecchia";
+    QTest::newRow("clear, old record") << 1 << "chiara";
+    QTest::newRow("never written") << 2 << "";
+}
+
+void TstForm23::emptyPasswordKeepsTheAcceptedOne()
+{
+    QFETCH(int, stored);
+    QFETCH(QString, accepted);
+    RecImposta r = seededSettings();
+    if (stored == 0) {
+        r.HashPassword = RecordBuffer::fixedText(PasswordHash::make(QStringLiteral("vecchia")), 60);
+        r.PasswordUtente = QByteArray(10, ' ');
+    } else if (stored == 2) {
+        r = RecImposta();
+    }
+    writeFile("Imposta.DAT", r.toBytes());
+    start();
+    Form23 *f = open();
+    type(f->NomeUt, QStringLiteral("Anna"));
+    QTest::mouseClick(f->Salva, Qt::LeftButton);
+    QVERIFY(dialogs_->messages.isEmpty());
+
+    const QByteArray s = bytes("Imposta.DAT");
+    QCOMPARE(s.size(), 218);
+    if (stored == 0)
+        QCOMPARE(s.mid(144, 60), r.HashPassword); // the very same hash
+    QCOMPARE(s.mid(132, 10), QByteArray(10, ' ')); // no clear password left
+    QVERIFY(!s.contains("chiara"));
+    QVERIFY(s.mid(144, 60).startsWith("$2b$"));
+    MainModule &mm = MainModule::instance();
+    mm.Imposta = RecImposta();
+    mm.leggiImposta();
+    QVERIFY(mm.PasswordValida(accepted));
+    QVERIFY(!mm.PasswordValida(accepted + QLatin1Char('x')));
+}
+
+void TstForm23::exitWritesNothing()
+{
+    writeFile("Imposta.DAT", seededSettings().toBytes());
+    writeFile("OpzStampa.DAT", seededOptions().toBytes());
+    start();
+    Form23 *f = open();
+    const RecImposta loaded = MainModule::instance().Imposta;
+    const QString format = MainModule::instance().FormatoImporti;
+    type(f->decimali, QStringLiteral("0"));
+    type(f->NomeUt, QStringLiteral("Altro"));
+    type(f->PassW, QStringLiteral("nuova"));
+    f->accesso->setChecked(true);
+    f->verticale->setChecked(true);
+    type(f->LineVer, QStringLiteral("10"));
+    QTest::mouseClick(f->Command3D8, Qt::LeftButton);
+
+    QVERIFY(!Forms::form23().isLoaded());
+    QVERIFY(dialogs_->messages.isEmpty());
+    QCOMPARE(bytes("Imposta.DAT"), seededSettings().toBytes());
+    QCOMPARE(bytes("OpzStampa.DAT"), seededOptions().toBytes());
+    QCOMPARE(MainModule::instance().Imposta.toBytes(), loaded.toBytes());
+    QCOMPARE(MainModule::instance().FormatoImporti, format);
+
+    f = open();
+    QCOMPARE(f->decimali->text(), QStringLiteral("2"));
+    QCOMPARE(f->NomeUt->text(), QStringLiteral("Anna"));
+    QCOMPARE(f->LineVer->text(), QStringLiteral("70"));
+    QVERIFY(f->orizzontale->isChecked());
+    QVERIFY(!f->accesso->isChecked());
+}
+
+void TstForm23::invalidBoxWritesNothing_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("decimals empty") << "decimali" << "" << "\"nr. decimali\"";
+    QTest::newRow("lines empty") << "LineVer" << "" << "stampa verticale";
+    QTest::newRow("lines letters") << "LineVer" << "ab" << "stampa verticale";
+    QTest::newRow("lines negative") << "lineor" << "-1" << "stampa orizzontale";
+    QTest::newRow("lines fraction") << "lineor" << "4," << "stampa orizzontale";
+    QTest::newRow("lines blank") << "lineor" << " " << "stampa orizzontale";
+    QTest::newRow("name beyond the code page") << "NomeUt" << "Łukasz" << "\"Nome Utente\"";
+}
+
+void TstForm23::invalidBoxWritesNothing()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(QString, named);
+    writeFile("Imposta.DAT", seededSettings().toBytes());
+    writeFile("OpzStampa.DAT", seededOptions().toBytes());
+    start();
+    Form23 *f = open();
+    type(f->PassW, QStringLiteral("nuova"));
+    f->accesso->setChecked(true);
+    auto *target = f->findChild<QLineEdit *>(box);
+    QVERIFY(target);
+    target->setText(text);
+    const RecImposta imposta = MainModule::instance().Imposta;
+    const RecOpzStampa opzioni = MainModule::instance().OpzStampa;
+    QTest::mouseClick(f->Salva, Qt::LeftButton);
+
+    QCOMPARE(dialogs_->messages.size(), 1);
+    const Dialogs::Message &m = dialogs_->messages.first();
+    QVERIFY2(m.text.contains(named), qPrintable(m.text));
+    QVERIFY(m.text.contains(QStringLiteral("non sono state salvate")));
+    QCOMPARE(m.title, QStringLiteral("ATTENZIONE"));
+    QCOMPARE(bytes("Imposta.DAT"), seededSettings().toBytes());
+    QCOMPARE(bytes("OpzStampa.DAT"), seededOptions().toBytes());
+    QCOMPARE(MainModule::instance().Imposta.toBytes(), imposta.toBytes());
+    QCOMPARE(MainModule::instance().OpzStampa.toBytes(), opzioni.toBytes());
+    // The window stays open on the box to correct.
+    QCOMPARE(Forms::form23().get(), f);
+    QVERIFY(target->hasFocus());
+    QCOMPARE(ends_, 0);
+}
+
+void TstForm23::fileThatCannotBeWritten_data()
+{
+    QTest::addColumn<bool>("folderGone");
+    QTest::newRow("data folder removed") << true;
+    QTest::newRow("settings name taken by a folder") << false;
+}
+
+void TstForm23::fileThatCannotBeWritten()
+{
+    QFETCH(bool, folderGone);
+    writeFile("Imposta.DAT", seededSettings().toBytes());
+    writeFile("OpzStampa.DAT", seededOptions().toBytes());
+    start();
+    Form23 *f = open();
+    const MainModule &mm = MainModule::instance();
+    const RecImposta imposta = mm.Imposta;
+    const QString format = mm.FormatoImporti;
+    if (folderGone) {
+        QVERIFY(QDir(dir_.path()).removeRecursively());
+    } else {
+        QVERIFY(QFile::remove(dir_.filePath("Imposta.DAT")));
+        QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("Imposta.DAT")));
+    }
+    type(f->decimali, QStringLiteral("1"));
+    type(f->lineor, QStringLiteral("30"));
+    QTest::mouseClick(f->Salva, Qt::LeftButton);
+
+    QCOMPARE(dialogs_->messages.size(), 1);
+    const QString text = dialogs_->messages.first().text;
+    QVERIFY2(text.contains(QStringLiteral("non si può scrivere")), qPrintable(text));
+    QVERIFY2(text.contains(dir_.filePath("Imposta.DAT")), qPrintable(text));
+    // The system's own reason follows the name.
+    QVERIFY2(text.contains(folderGone ? QStringLiteral("No such file or directory")
+                                      : QStringLiteral("non è un file ordinario")),
+             qPrintable(text));
+    QCOMPARE(text.contains(QStringLiteral("OpzStampa.DAT")), folderGone);
+
+    // The settings record stays as the file has it; the format too.
+    QCOMPARE(mm.Imposta.toBytes(), imposta.toBytes());
+    QCOMPARE(mm.FormatoImporti, format);
+    QCOMPARE(mm.OpzStampa.RighePagina, qint16(folderGone ? 45 : 30));
+    if (!folderGone)
+        QCOMPARE(bytes("OpzStampa.DAT").mid(3, 2), QByteArray("\x1e\x00", 2));
+    // The program goes on, the window open for another try.
+    QCOMPARE(Forms::form23().get(), f);
+    QCOMPARE(ends_, 0);
+    QVERIFY(main_->isVisible());
+}
+
+QTEST_MAIN(TstForm23)
+#include "tst_form23.moc"
