@@ -1,6 +1,45 @@
+#include "PatternReference.h"
 #include "common/NumberFormat.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
+
+#include <limits>
+#include <vector>
+
+namespace {
+
+// Numbers of every kind for a pattern: whole amounts in cents, halves at
+// every decimal place, random digits at every magnitude, and the odd ones.
+std::vector<double> manyNumbers()
+{
+    std::vector<double> v = {0.0, -0.0, 0.5, -0.5, 2.675, 999.995, 0.9999995, 99999999999999.5,
+                             1e15, 1e16, 123456789012345678.0, 1e300, -1e300,
+                             std::numeric_limits<double>::max(), std::numeric_limits<double>::min(),
+                             std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+    QRandomGenerator rng(20110315);
+    for (int i = 0; i < 400; ++i) {
+        const double cents = double(rng.bounded(2000000000)) / 100;
+        v.push_back(cents);
+        v.push_back(-cents);
+    }
+    for (int places = 0; places <= 6; ++places) {
+        const double half = 0.5 / std::pow(10.0, places);
+        for (int i = 0; i < 40; ++i) {
+            const double whole = double(rng.bounded(100000)) / std::pow(10.0, places);
+            v.push_back(whole + half);
+            v.push_back(-(whole + half));
+        }
+    }
+    for (int e = -20; e <= 25; ++e) {
+        for (int i = 0; i < 20; ++i)
+            v.push_back((1 + rng.generateDouble() * 9) * std::pow(10.0, e) * (i % 2 ? -1 : 1));
+    }
+    return v;
+}
+
+} // namespace
 
 class TstNumberFormat : public QObject
 {
@@ -13,6 +52,8 @@ private slots:
     void plain_data();
     void plain();
     void text();
+    void sameAsThePlainWriter_data();
+    void sameAsThePlainWriter();
 };
 
 void TstNumberFormat::format_data()
@@ -114,6 +155,33 @@ void TstNumberFormat::text()
     QCOMPARE(NumberFormat::formatText(QStringLiteral("1234567"), QStringLiteral("@@@@@")), QStringLiteral("1234567"));
     QCOMPARE(NumberFormat::plainSingle(11.87f), QStringLiteral("11,87"));
     QCOMPARE(NumberFormat::plainSingle(9.7175f), QStringLiteral("9,7175"));
+}
+
+void TstNumberFormat::sameAsThePlainWriter_data()
+{
+    QTest::addColumn<QString>("pattern");
+    for (const char *p : {"#,###,###,##0.00", "#,###,###,##0", "#,###,###,##0.0", "#,###,###,##0.000",
+                          "#,###,###,##0.0000", "###,###,##0.00", "#,###,##0.00", "#,#0.00", "#0.00", "#0.000",
+                          "##0.000", "##.000", "##.00", "#.0000", "#,###.00", "#", "0", "000", "0.#", "#.##",
+                          "0.0#0#", ".00", ",", ".", "#,##0.###############", "##,##", "0000000000.0000000000"})
+        QTest::newRow(p) << QString::fromLatin1(p);
+}
+
+void TstNumberFormat::sameAsThePlainWriter()
+{
+    QFETCH(QString, pattern);
+    for (const double x : manyNumbers()) {
+        const QString expected = PatternReference::format(x, pattern);
+        if (NumberFormat::format(x, pattern) != expected)
+            QFAIL(qPrintable(QStringLiteral("%1: %2 instead of %3")
+                                 .arg(x, 0, 'g', 17).arg(NumberFormat::format(x, pattern), expected)));
+        const float f = float(x);
+        const QString expectedSingle = PatternReference::formatSingle(f, pattern);
+        if (NumberFormat::formatSingle(f, pattern) != expectedSingle)
+            QFAIL(qPrintable(QStringLiteral("single %1: %2 instead of %3")
+                                 .arg(double(f), 0, 'g', 9)
+                                 .arg(NumberFormat::formatSingle(f, pattern), expectedSingle)));
+    }
 }
 
 QTEST_APPLESS_MAIN(TstNumberFormat)
