@@ -1,18 +1,20 @@
 #include "NumberFormat.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
-#include <string>
+#include <cstring>
 
 namespace {
 
 // A number as its decimal digits: value = 0.digits x 10^point, with the sign
-// apart. "digits" has no leading or trailing zeros; empty means zero.
+// apart. The digits have no leading or trailing zeros; none means zero.
 struct Decimal
 {
     bool negative = false;
-    std::string digits;
+    int count = 0;
     int point = 0;
+    char digits[24]; // 15 significant digits at most, one more after a carry
 };
 
 template <typename T>
@@ -22,17 +24,25 @@ Decimal toDecimal(T value, int significant)
     if (value == 0 || !std::isfinite(value))
         return d;
     d.negative = value < 0;
+    // "d.ddde+XX", with significant - 1 digits after the point.
     char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
-                                 std::chars_format::scientific, significant - 1);
-    const std::string s(buf, r.ptr);
-    const auto e = s.find('e');
-    for (std::size_t i = 0; i < e; ++i)
-        if (s[i] != '.')
-            d.digits += s[i];
-    d.point = std::stoi(s.substr(e + 1)) + 1;
-    while (!d.digits.empty() && d.digits.back() == '0')
-        d.digits.pop_back();
+    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific,
+                                 significant - 1);
+    const char *p = buf;
+    for (; p < r.ptr && *p != 'e'; ++p) {
+        if (*p != '.')
+            d.digits[d.count++] = *p;
+    }
+    ++p;
+    const bool negativeExponent = p < r.ptr && *p == '-';
+    if (p < r.ptr && (*p == '-' || *p == '+'))
+        ++p;
+    int exponent = 0;
+    for (; p < r.ptr; ++p)
+        exponent = exponent * 10 + (*p - '0');
+    d.point = (negativeExponent ? -exponent : exponent) + 1;
+    while (d.count > 0 && d.digits[d.count - 1] == '0')
+        --d.count;
     return d;
 }
 
@@ -40,94 +50,38 @@ Decimal toDecimal(T value, int significant)
 void roundTo(Decimal &d, int decimals)
 {
     const int keep = d.point + decimals;
-    if (keep >= int(d.digits.size()))
+    if (keep >= d.count)
         return;
     if (keep < 0) {
-        d.digits.clear();
+        d.count = 0;
         d.point = 0;
         return;
     }
-    const bool up = d.digits[std::size_t(keep)] >= '5';
-    d.digits.resize(std::size_t(keep));
+    const bool up = d.digits[keep] >= '5';
+    d.count = keep;
     if (up) {
         int i = keep - 1;
-        while (i >= 0 && d.digits[std::size_t(i)] == '9') {
-            d.digits[std::size_t(i)] = '0';
+        while (i >= 0 && d.digits[i] == '9') {
+            d.digits[i] = '0';
             --i;
         }
         if (i < 0) {
-            d.digits.insert(d.digits.begin(), '1');
+            std::memmove(d.digits + 1, d.digits, std::size_t(d.count));
+            d.digits[0] = '1';
+            ++d.count;
             ++d.point;
         } else {
-            ++d.digits[std::size_t(i)];
+            ++d.digits[i];
         }
     }
-    while (!d.digits.empty() && d.digits.back() == '0')
-        d.digits.pop_back();
-    if (d.digits.empty())
+    while (d.count > 0 && d.digits[d.count - 1] == '0')
+        --d.count;
+    if (d.count == 0)
         d.point = 0;
 }
 
-struct Pattern
-{
-    bool grouping = false;
-    int minInteger = 0;   // "0" placeholders before the point
-    int minDecimals = 0;  // "0" placeholders after the point
-    int maxDecimals = 0;  // all placeholders after the point
-};
-
-Pattern parsePattern(const QString &p)
-{
-    Pattern pat;
-    const int dot = p.indexOf(QLatin1Char('.'));
-    const QString intPart = dot < 0 ? p : p.left(dot);
-    const QString decPart = dot < 0 ? QString() : p.mid(dot + 1);
-    pat.grouping = intPart.contains(QLatin1Char(','));
-    pat.minInteger = int(intPart.count(QLatin1Char('0')));
-    for (const QChar c : decPart) {
-        if (c == QLatin1Char('0')) {
-            ++pat.maxDecimals;
-            pat.minDecimals = pat.maxDecimals;
-        } else if (c == QLatin1Char('#')) {
-            ++pat.maxDecimals;
-        }
-    }
-    return pat;
-}
-
-QString writePattern(Decimal d, const QString &pattern)
-{
-    const Pattern pat = parsePattern(pattern);
-    roundTo(d, pat.maxDecimals);
-
-    std::string intDigits;
-    std::string decDigits;
-    for (int i = 0; i < d.point; ++i)
-        intDigits += i < int(d.digits.size()) ? d.digits[std::size_t(i)] : '0';
-    for (int i = d.point; i < int(d.digits.size()); ++i)
-        decDigits += i < 0 ? '0' : d.digits[std::size_t(i)];
-    if (int(intDigits.size()) < pat.minInteger)
-        intDigits.insert(0, std::size_t(pat.minInteger) - intDigits.size(), '0');
-    if (int(decDigits.size()) < pat.minDecimals)
-        decDigits.append(std::size_t(pat.minDecimals) - decDigits.size(), '0');
-
-    QString out;
-    if (d.negative && !d.digits.empty())
-        out += QLatin1Char('-');
-    for (std::size_t i = 0; i < intDigits.size(); ++i) {
-        if (pat.grouping && i > 0 && (intDigits.size() - i) % 3 == 0)
-            out += QLatin1Char('.');
-        out += QLatin1Char(intDigits[i]);
-    }
-    if (!decDigits.empty()) {
-        out += QLatin1Char(',');
-        out += QString::fromLatin1(decDigits.data(), qsizetype(decDigits.size()));
-    }
-    return out;
-}
-
 template <typename T>
-QString writePlain(T value, int significant)
+QString plainText(T value, int significant)
 {
     if (!std::isfinite(value))
         return QString();
@@ -141,30 +95,135 @@ QString writePlain(T value, int significant)
     return s;
 }
 
+// The last few patterns given to NumberFormat::format, already read. A
+// pattern is mostly a literal of its caller, so the same text comes back
+// with the same characters.
+const NumberFormat::Pattern &readPattern(const QString &text)
+{
+    struct Entry
+    {
+        QString text;
+        NumberFormat::Pattern pattern;
+    };
+    thread_local std::array<Entry, 8> entries;
+    thread_local std::size_t next = 0;
+    for (const Entry &e : entries) {
+        if (e.text.size() == text.size() && !e.text.isEmpty()
+            && (e.text.constData() == text.constData() || e.text == text))
+            return e.pattern;
+    }
+    Entry &e = entries[next];
+    next = (next + 1) % entries.size();
+    e.text = text;
+    e.pattern = NumberFormat::Pattern(text);
+    return e.pattern;
+}
+
 } // namespace
+
+// Writes the digits in the pattern, at the end of `out`.
+class NumberFormatWriter
+{
+public:
+    static void write(Decimal d, const NumberFormat::Pattern &pat, QString &out)
+    {
+        roundTo(d, pat.maxDecimals_);
+        const bool sign = d.negative && d.count > 0;
+        const int ownInteger = d.point > 0 ? d.point : 0;
+        const int integer = ownInteger > pat.minInteger_ ? ownInteger : pat.minInteger_;
+        const int groups = pat.grouping_ && integer > 0 ? (integer - 1) / 3 : 0;
+        const int ownDecimals = d.count > d.point ? d.count - d.point : 0;
+        const int decimals = ownDecimals > pat.minDecimals_ ? ownDecimals : pat.minDecimals_;
+        const qsizetype length = (sign ? 1 : 0) + integer + groups + (decimals > 0 ? 1 + decimals : 0);
+
+        const qsizetype start = out.size();
+        out.resize(start + length);
+        QChar *p = out.data() + start;
+        if (sign)
+            *p++ = QLatin1Char('-');
+        const int padding = integer - ownInteger;
+        for (int i = 0; i < integer; ++i) {
+            if (groups > 0 && i > 0 && (integer - i) % 3 == 0)
+                *p++ = QLatin1Char('.');
+            const int k = i - padding;
+            *p++ = QLatin1Char(k >= 0 && k < d.count ? d.digits[k] : '0');
+        }
+        if (decimals > 0) {
+            *p++ = QLatin1Char(',');
+            for (int i = 0; i < decimals; ++i) {
+                const int k = d.point + i;
+                *p++ = QLatin1Char(k >= 0 && k < d.count ? d.digits[k] : '0');
+            }
+        }
+    }
+};
+
+NumberFormat::Pattern::Pattern(QStringView pattern)
+{
+    plain_ = pattern.isEmpty();
+    const qsizetype dot = pattern.indexOf(QLatin1Char('.'));
+    const QStringView integer = dot < 0 ? pattern : pattern.left(dot);
+    const QStringView decimals = dot < 0 ? QStringView() : pattern.mid(dot + 1);
+    grouping_ = integer.contains(QLatin1Char(','));
+    minInteger_ = int(integer.count(QLatin1Char('0')));
+    for (const QChar c : decimals) {
+        if (c == QLatin1Char('0')) {
+            ++maxDecimals_;
+            minDecimals_ = maxDecimals_;
+        } else if (c == QLatin1Char('#')) {
+            ++maxDecimals_;
+        }
+    }
+}
+
+QString NumberFormat::Pattern::format(double value) const
+{
+    if (plain_)
+        return plainText(value, 15);
+    QString out;
+    NumberFormatWriter::write(toDecimal(value, 15), *this, out);
+    return out;
+}
+
+QString NumberFormat::Pattern::formatSingle(float value) const
+{
+    if (plain_)
+        return plainText(value, 7);
+    QString out;
+    NumberFormatWriter::write(toDecimal(value, 7), *this, out);
+    return out;
+}
+
+void NumberFormat::Pattern::append(QString &out, double value) const
+{
+    if (plain_)
+        out += plainText(value, 15);
+    else
+        NumberFormatWriter::write(toDecimal(value, 15), *this, out);
+}
 
 QString NumberFormat::format(double value, const QString &pattern)
 {
     if (pattern.isEmpty())
         return plain(value);
-    return writePattern(toDecimal(value, 15), pattern);
+    return readPattern(pattern).format(value);
 }
 
 QString NumberFormat::formatSingle(float value, const QString &pattern)
 {
     if (pattern.isEmpty())
         return plainSingle(value);
-    return writePattern(toDecimal(value, 7), pattern);
+    return readPattern(pattern).formatSingle(value);
 }
 
 QString NumberFormat::plain(double value)
 {
-    return writePlain(value, 15);
+    return plainText(value, 15);
 }
 
 QString NumberFormat::plainSingle(float value)
 {
-    return writePlain(value, 7);
+    return plainText(value, 7);
 }
 
 QString NumberFormat::formatText(const QString &text, const QString &pattern)

@@ -54,6 +54,8 @@ private slots:
     void text();
     void sameAsThePlainWriter_data();
     void sameAsThePlainWriter();
+    void patternsInTurn();
+    void patternReadOnce();
 };
 
 void TstNumberFormat::format_data()
@@ -182,6 +184,42 @@ void TstNumberFormat::sameAsThePlainWriter()
                                  .arg(double(f), 0, 'g', 9)
                                  .arg(NumberFormat::formatSingle(f, pattern), expectedSingle)));
     }
+}
+
+// More patterns than format() keeps read, many of the same length, taken in
+// turn: each number still gets its own pattern.
+void TstNumberFormat::patternsInTurn()
+{
+    const QStringList patterns = {"#0.00", "##.00", "#.000", "0.0#0", "#0.0", "#,#0", "00.0", "#0.000", "##.000",
+                                  "#.0000", "#,#0.00", "#", "0", "##0.000", "#,###.00"};
+    const auto numbers = manyNumbers();
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        for (qsizetype k = 0; k < patterns.size(); ++k) {
+            // Each pattern a copy of its own characters.
+            const QString &p = patterns.at((k * 7 + qsizetype(i)) % patterns.size());
+            const QString pattern(p.constData(), p.size());
+            QCOMPARE(NumberFormat::format(numbers[i], pattern), PatternReference::format(numbers[i], pattern));
+        }
+    }
+}
+
+void TstNumberFormat::patternReadOnce()
+{
+    const NumberFormat::Pattern euro(u"#,#0.00");
+    QCOMPARE(euro.format(1234567.891), QStringLiteral("1.234.567,89"));
+    QCOMPARE(euro.format(-0.001), QStringLiteral("0,00"));
+    QCOMPARE(euro.formatSingle(12.5f), QStringLiteral("12,50"));
+    QString row = QStringLiteral("rata: ");
+    euro.append(row, 659.955739);
+    euro.append(row, 0.5);
+    QCOMPARE(row, QStringLiteral("rata: 659,960,50"));
+    const NumberFormat::Pattern plain;
+    QCOMPARE(plain.format(17.8), QStringLiteral("17,8"));
+    QCOMPARE(plain.formatSingle(11.87f), QStringLiteral("11,87"));
+    plain.append(row, 1e20);
+    QCOMPARE(row, QStringLiteral("rata: 659,960,501E+20"));
+    for (const double x : manyNumbers())
+        QCOMPARE(NumberFormat::Pattern(u"#,###.00").format(x), NumberFormat::format(x, QStringLiteral("#,###.00")));
 }
 
 QTEST_APPLESS_MAIN(TstNumberFormat)
