@@ -1,8 +1,10 @@
 #include "NumberFormat.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -17,6 +19,97 @@ struct Decimal
     char digits[24]; // 15 significant digits at most, one more after a carry
 };
 
+template <std::size_t N>
+constexpr std::array<std::uint64_t, N> powersOf(std::uint64_t base)
+{
+    std::array<std::uint64_t, N> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < N; ++i)
+        p[i] = p[i - 1] * base;
+    return p;
+}
+
+constexpr auto Pow5 = powersOf<23>(5);
+constexpr auto Pow10 = powersOf<16>(10);
+
+// The positive value a times 10^k, for 0 <= k <= 22, rounded to the nearest
+// integer, halves to even, in exact integer arithmetic: a is M x 2^E with a
+// 53-bit M, and 10^k is 5^k x 2^k with 5^k below 2^52. False when the
+// product does not fit the arithmetic.
+bool roundedScaled(double a, int k, std::uint64_t &n)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(a);
+    const int biased = int(bits >> 52) & 0x7ff;
+    if (biased == 0 || biased == 0x7ff)
+        return false;
+    const std::uint64_t m = (bits & ((1ULL << 52) - 1)) | (1ULL << 52);
+    const int shift = biased - 1075 + k; // a x 10^k = m x 5^k x 2^shift
+    __extension__ using U128 = unsigned __int128;
+    const U128 p = U128(m) * Pow5[std::size_t(k)];
+    if (shift >= 0) {
+        if (shift > 10)
+            return false;
+        n = std::uint64_t(p << shift);
+        return true;
+    }
+    const int right = -shift;
+    if (right >= 120)
+        return false;
+    const U128 q = p >> right;
+    const U128 rest = p - (q << right);
+    const U128 half = U128(1) << (right - 1);
+    n = std::uint64_t(q);
+    if (rest > half || (rest == half && (n & 1)))
+        ++n;
+    return true;
+}
+
+// The integer way of toDecimal, for a positive value whose digits are
+// reached by a power of ten up to 10^22.
+bool scaledDigits(double a, int significant, Decimal &d)
+{
+    const std::uint64_t low = Pow10[std::size_t(significant - 1)];
+    const std::uint64_t high = Pow10[std::size_t(significant)];
+    // The count of integer digits, from the binary exponent; it may be one
+    // short or one over, which the tries put right.
+    int exponent2 = 0;
+    std::frexp(a, &exponent2);
+    int point = int(std::floor((exponent2 - 1) * 0.30102999566398120)) + 1;
+    std::uint64_t n = 0;
+    for (int tries = 0; tries < 3; ++tries) {
+        const int k = significant - point;
+        if (k < 0 || k > 22 || !roundedScaled(a, k, n))
+            return false;
+        if (n < low) {
+            --point;
+            continue;
+        }
+        if (n > high) {
+            ++point;
+            continue;
+        }
+        if (n == high) {
+            // Rounded up to the next power of ten.
+            n = low;
+            ++point;
+        }
+        for (int i = significant - 1; i >= 0; --i) {
+            d.digits[i] = char('0' + n % 10);
+            n /= 10;
+        }
+        d.count = significant;
+        d.point = point;
+        while (d.count > 0 && d.digits[d.count - 1] == '0')
+            --d.count;
+        return true;
+    }
+    return false;
+}
+
+// The digits of `value` rounded to `significant` of them, to nearest and
+// halves to even on the exact binary value, as std::to_chars gives them.
+// Ordinary amounts and rates take the integer way of scaledDigits; a value
+// too small or too large for it goes through std::to_chars.
 template <typename T>
 Decimal toDecimal(T value, int significant)
 {
@@ -24,6 +117,8 @@ Decimal toDecimal(T value, int significant)
     if (value == 0 || !std::isfinite(value))
         return d;
     d.negative = value < 0;
+    if (scaledDigits(std::fabs(double(value)), significant, d))
+        return d;
     // "d.ddde+XX", with significant - 1 digits after the point.
     char buf[64];
     const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific,

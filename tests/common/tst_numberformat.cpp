@@ -56,6 +56,7 @@ private slots:
     void sameAsThePlainWriter();
     void patternsInTurn();
     void patternReadOnce();
+    void everyDigitAsTheDecimalText();
 };
 
 void TstNumberFormat::format_data()
@@ -220,6 +221,43 @@ void TstNumberFormat::patternReadOnce()
     QCOMPARE(row, QStringLiteral("rata: 659,960,501E+20"));
     for (const double x : manyNumbers())
         QCOMPARE(NumberFormat::Pattern(u"#,###.00").format(x), NumberFormat::format(x, QStringLiteral("#,###.00")));
+}
+
+// Every digit that a number shows, in a pattern with room for 30
+// decimals, against its decimal text: random binary values from 1e-18 to
+// 1e17 (single precision: 1e-18 to 1e9), and values that lie exactly half
+// way between two texts of 15 (7) digits.
+void TstNumberFormat::everyDigitAsTheDecimalText()
+{
+    const QString pattern = QStringLiteral("#.##############################");
+    QRandomGenerator rng(20240601);
+    std::vector<double> doubles;
+    std::vector<float> singles;
+    for (int i = 0; i < 100000; ++i) {
+        doubles.push_back(std::ldexp(0.5 + rng.generateDouble() / 2, -60 + int(rng.bounded(118))));
+        singles.push_back(std::ldexp(0.5f + float(rng.generateDouble()) / 2, -60 + int(rng.bounded(91))));
+    }
+    for (int i = 0; i < 20000; ++i) {
+        const double whole = double(100000000000000LL + qint64(rng.bounded(900000000000000.0)));
+        doubles.insert(doubles.end(), {whole + 0.5, whole, whole * 10 + 5});
+        singles.push_back(float(1000000 + rng.bounded(9000000)) + 0.5f);
+        singles.push_back(float(1000000 + rng.bounded(9000000)) * 10 + 5);
+    }
+    for (double x = 1e-18; x < 1e17; x *= 10)
+        doubles.insert(doubles.end(), {x, std::nextafter(x, 0.0), std::nextafter(x, 1e300), x * 0.9999999999999999,
+                                       x * 0.99999999999999994});
+    for (const double x : doubles) {
+        const QString expected = PatternReference::format(x, pattern);
+        if (NumberFormat::format(x, pattern) != expected)
+            QFAIL(qPrintable(QStringLiteral("%1: %2 instead of %3")
+                                 .arg(x, 0, 'g', 17).arg(NumberFormat::format(x, pattern), expected)));
+    }
+    for (const float f : singles) {
+        const QString expected = PatternReference::formatSingle(f, pattern);
+        if (NumberFormat::formatSingle(f, pattern) != expected)
+            QFAIL(qPrintable(QStringLiteral("single %1: %2 instead of %3")
+                                 .arg(double(f), 0, 'g', 9).arg(NumberFormat::formatSingle(f, pattern), expected)));
+    }
 }
 
 QTEST_APPLESS_MAIN(TstNumberFormat)
