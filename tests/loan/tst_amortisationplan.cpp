@@ -47,6 +47,7 @@ private slots:
     void centsCarriedForward();
     void notADate();
     void chargesThatAreNotNumbers();
+    void chargeTooLargeForCents();
     void countThatIsNotACount_data();
     void countThatIsNotACount();
     void sameAsRewritingTheTotalsAfterEveryRow_data();
@@ -159,6 +160,19 @@ void TstAmortisationPlan::chargesThatAreNotNumbers()
     QCOMPARE(p.rata, QStringLiteral("256,28"));
     QCOMPARE(p.righe.at(11), row(1, "15/04/2011", "10,00", "246,28", "0,00", "256,28", "753,72"));
     QCOMPARE(p.righe.at(7), "     TOTALE GENERALE        : " + r("1.025,12", 16) + "   SPESE INIZIALI: " + r("0,00", 12));
+}
+
+void TstAmortisationPlan::chargeTooLargeForCents()
+{
+    // A charge that cannot be rounded to cents fails the step of every row:
+    // the header and the totals are written, the rows are not.
+    AmortisationPlan::Valori v;
+    const auto p = AmortisationPlan::PianoAmm(loan("1.000,00", "4", "12", QString(307, QLatin1Char('9'))), 1, 12, v);
+    QVERIFY(p.costruito);
+    QCOMPARE(p.righe.size(), 11);
+    QCOMPARE(p.righe.at(6), "     TOTALE QUOTA INTERESSI : " + r("25,12", 16) + "   TOTALE SPESE  : " + r("0.000.000,00", 12));
+    QCOMPARE(p.totInteressi, QStringLiteral("25,12"));
+    QCOMPARE(v.CapitaleRimborsato, 1000.0);
 }
 
 void TstAmortisationPlan::countThatIsNotACount_data()
