@@ -28,6 +28,8 @@ private slots:
     void sameStepAsTheWalkOnOddLoans_data();
     void sameStepAsTheWalkOnOddLoans();
     void sameStepAsTheWalkOnRandomLongerLoans();
+    void closedFormNearTheSum_data();
+    void closedFormNearTheSum();
 };
 
 void TstLoanApr::rate_data()
@@ -195,6 +197,31 @@ void TstLoanApr::sameStepAsTheWalkOnRandomLongerLoans()
             QFAIL(qPrintable(QStringLiteral("loan %1 / %2 / %3 %% / %4 (%5 a year)")
                                  .arg(d.netto).arg(numRate).arg(tasso).arg(d.rata).arg(rateAnno)));
     }
+}
+
+void TstLoanApr::closedFormNearTheSum_data()
+{
+    QTest::addColumn<double>("rata");
+    QTest::addColumn<double>("tassoPeriodo");
+    QTest::addColumn<int>("numRate");
+    QTest::newRow("20 years at 5 %") << 659.96 << 0.05 / 12 << 240;
+    QTest::newRow("32767 instalments") << 17000.0 << 0.0401 / 12 << 32767;
+    QTest::newRow("tiny rate") << 100.0 << 1e-12 << 360;
+    QTest::newRow("rate 0") << 100.0 << 0.0 << 360;
+    QTest::newRow("negative rate") << 100.0 << -0.01 / 12 << 360;
+    QTest::newRow("no count") << 100.0 << 0.01 << 0;
+}
+
+// The guess is only as good as the closed form is near the sum.
+void TstLoanApr::closedFormNearTheSum()
+{
+    QFETCH(double, rata);
+    QFETCH(double, tassoPeriodo);
+    QFETCH(int, numRate);
+    const double somma = LoanApr::valoreAttuale(rata, tassoPeriodo, numRate);
+    const double stima = LoanApr::valoreAttualeStimato(rata, tassoPeriodo, numRate);
+    QVERIFY2(std::fabs(stima - somma) <= 1e-4 + 1e-10 * std::fabs(somma),
+             qPrintable(QStringLiteral("%1 against %2").arg(stima, 0, 'f', 6).arg(somma, 0, 'f', 6)));
 }
 
 QTEST_GUILESS_MAIN(TstLoanApr)
