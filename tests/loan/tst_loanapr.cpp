@@ -49,6 +49,8 @@ void TstLoanApr::rate_data()
     QTest::newRow("first press, only the amount")
         << boxes("100.000", "0", "", "", "") << 12 << 1 << ",00";
     QTest::newRow("below one percent") << boxes("1.000", "0", "", "0,5", "") << 1 << 1 << ",50";
+    // The walk's step, near the end of the grid.
+    QTest::newRow("199,98 %, yearly") << boxes("0,50", "0", "100,50", "0", "1") << 1 << 1999801 << "19.998,00";
     QTest::newRow("no rate within the grid")
         << boxes("1.000,00", "0", "1.000.000,00", "5", "12") << 12 << 0 << "";
     QTest::newRow("amount not a number: no net amount, no rate")
@@ -148,7 +150,6 @@ void TstLoanApr::sameStepAsTheWalkOnOddLoans_data()
     QTest::newRow("periodic rate below -100 %") << 1000.0 << 400.0 << -13.0 << 12 << 3;
     QTest::newRow("tiny instalment") << 1000.0 << 0.01 << 0.05 << 12 << 12;
     QTest::newRow("tiny rate, 32767 instalments") << 1000000.0 << 34.9 << 0.0001 << 12 << 32767;
-    QTest::newRow("near the end of the grid") << 0.5 << 100.5 << 0.0 << 1 << 1;
     QTest::newRow("no count") << 1000.0 << 100.0 << 0.05 << 12 << 0;
     QTest::newRow("negative count") << 1000.0 << 100.0 << 0.05 << 12 << -5;
     QTest::newRow("negative net amount, no count") << -1.0 << 100.0 << 0.05 << 12 << 0;
@@ -159,7 +160,7 @@ void TstLoanApr::sameStepAsTheWalkOnOddLoans_data()
 
 // Loans where the present value in closed form and the sum of the
 // instalments may part: a rate through zero, rates near -100 % a period,
-// no count, the far end of the grid.
+// no count.
 void TstLoanApr::sameStepAsTheWalkOnOddLoans()
 {
     QFETCH(double, netto);
