@@ -96,6 +96,15 @@ void BM_PianoAmm_Walk(benchmark::State &state)
     }
 }
 
+// A due date far from the disbursement date costs as much as a near one.
+void BM_AggiungiMese(benchmark::State &state)
+{
+    const QDate data(2011, 3, 15);
+    const int mesi = int(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LoanHelpers::AggiungiMese(data, mesi));
+}
+
 } // namespace
 
 BENCHMARK(BM_TassoAnnuo)->Unit(benchmark::kMicrosecond);
@@ -104,5 +113,6 @@ BENCHMARK(BM_Taeg)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Taeg_Walk)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PianoAmm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PianoAmm_Walk)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AggiungiMese)->Arg(1)->Arg(32767)->Arg(32767 * 12);
 
 BENCHMARK_MAIN();

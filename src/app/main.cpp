@@ -5,8 +5,44 @@
 #include "Startup.h"
 
 #include <QApplication>
+#include <QMainWindow>
+#include <QTimer>
+
+#include <chrono>
+#include <cstdio>
 
 #include <unistd.h>
+
+namespace {
+
+// For the start-up benchmark (bench/startup.py): once the main window has
+// been painted for the first time, the program writes "first-paint" and the
+// monotonic clock in nanoseconds on its standard output and ends.
+class FirstPaint : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()
+            && qobject_cast<QMainWindow *>(static_cast<QWidget *>(watched)->window())) {
+            qApp->removeEventFilter(this);
+            // Queued: it runs once the whole window is painted and shown.
+            QTimer::singleShot(0, qApp, [] {
+                const auto now = std::chrono::steady_clock::now().time_since_epoch();
+                std::printf("first-paint %lld\n",
+                            static_cast<long long>(std::chrono::nanoseconds(now).count()));
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -18,6 +54,8 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VRN"));
+    if (qEnvironmentVariableIsSet("VRN_FIRST_PAINT"))
+        app.installEventFilter(new FirstPaint(&app));
 
     int result = 0;
     {

@@ -2,7 +2,11 @@
 
 #include <iconv.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -18,8 +22,9 @@ public:
     Converter(const Converter &) = delete;
     Converter &operator=(const Converter &) = delete;
 
-    // Converts one whole input; returns false when a character cannot be
-    // converted (the output then holds what was converted before it).
+    // Converts one whole input from the initial state; returns false when a
+    // character cannot be converted (the output then holds what was
+    // converted before it).
     bool convert(const char *in, std::size_t inLen, QByteArray &out)
     {
         if (cd_ == iconv_t(-1))
@@ -43,22 +48,98 @@ private:
     iconv_t cd_;
 };
 
+// The code page read once from iconv: the text of every byte, and the byte
+// of every character that a byte reads as. Anything else is asked of iconv
+// character by character, through a converter that each thread opens once.
+class Tables
+{
+public:
+    static const Tables &get()
+    {
+        static const Tables tables;
+        return tables;
+    }
+
+    const QString &decoded(unsigned char b) const { return decoded_[b]; }
+
+    // The byte of a character, when a byte reads as it.
+    bool encoded(char16_t c, char &b) const
+    {
+        if (c < latin_.size()) {
+            if (latin_[c] < 0)
+                return false;
+            b = char(latin_[c]);
+            return true;
+        }
+        const auto it = std::lower_bound(others_.begin(), others_.end(), std::make_pair(c, '\0'));
+        if (it == others_.end() || it->first != c)
+            return false;
+        b = it->second;
+        return true;
+    }
+
+private:
+    Tables()
+    {
+        latin_.fill(-1);
+        Converter conv("UTF-8", "WINDOWS-1252");
+        std::vector<std::pair<char16_t, char>> all;
+        for (int i = 0; i < 256; ++i) {
+            const char b = char(i);
+            QByteArray one;
+            if (conv.convert(&b, 1, one)) {
+                decoded_[std::size_t(i)] = QString::fromUtf8(one);
+                if (decoded_[std::size_t(i)].size() == 1)
+                    all.emplace_back(decoded_[std::size_t(i)].at(0).unicode(), b);
+            } else {
+                decoded_[std::size_t(i)] = QString(QChar(QChar::ReplacementCharacter));
+            }
+        }
+        // A character that two bytes read as is left to iconv.
+        std::sort(all.begin(), all.end());
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const bool twice = (i > 0 && all[i - 1].first == all[i].first)
+                || (i + 1 < all.size() && all[i + 1].first == all[i].first);
+            if (twice)
+                continue;
+            if (all[i].first < latin_.size())
+                latin_[all[i].first] = short(static_cast<unsigned char>(all[i].second));
+            else
+                others_.push_back(all[i]);
+        }
+    }
+
+    std::array<QString, 256> decoded_;
+    std::array<short, 256> latin_;                 // U+0000 to U+00FF
+    std::vector<std::pair<char16_t, char>> others_; // sorted
+};
+
+char encodedByIconv(const QString &text, qsizetype i, qsizetype len)
+{
+    thread_local Converter conv("WINDOWS-1252", "UTF-8");
+    const QByteArray utf8 = text.mid(i, len).toUtf8();
+    QByteArray one;
+    if (conv.convert(utf8.constData(), std::size_t(utf8.size()), one) && one.size() == 1)
+        return one.at(0);
+    return '?';
+}
+
 } // namespace
 
 QByteArray Cp1252::encode(const QString &text)
 {
-    Converter conv("WINDOWS-1252", "UTF-8");
+    const Tables &tables = Tables::get();
     QByteArray out;
+    out.reserve(text.size());
     // One character at a time, so that an unmappable one becomes "?" and the
     // rest keeps its place.
     for (qsizetype i = 0; i < text.size(); ++i) {
-        qsizetype len = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const QByteArray utf8 = text.mid(i, len).toUtf8();
-        QByteArray one;
-        if (conv.convert(utf8.constData(), std::size_t(utf8.size()), one) && one.size() == 1)
-            out += one;
-        else
-            out += '?';
+        const QChar c = text.at(i);
+        const qsizetype len = c.isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        char b = '?';
+        if (len == 2 || !tables.encoded(c.unicode(), b))
+            b = encodedByIconv(text, i, len);
+        out += b;
         i += len - 1;
     }
     return out;
@@ -66,14 +147,10 @@ QByteArray Cp1252::encode(const QString &text)
 
 QString Cp1252::decode(const QByteArray &bytes)
 {
-    Converter conv("UTF-8", "WINDOWS-1252");
+    const Tables &tables = Tables::get();
     QString out;
-    for (const char b : bytes) {
-        QByteArray one;
-        if (conv.convert(&b, 1, one))
-            out += QString::fromUtf8(one);
-        else
-            out += QChar(QChar::ReplacementCharacter);
-    }
+    out.reserve(bytes.size());
+    for (const char b : bytes)
+        out += tables.decoded(static_cast<unsigned char>(b));
     return out;
 }

@@ -1,20 +1,115 @@
 #include "NumberFormat.h"
 
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
-#include <string>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
 // A number as its decimal digits: value = 0.digits x 10^point, with the sign
-// apart. "digits" has no leading or trailing zeros; empty means zero.
+// apart. The digits have no leading or trailing zeros; none means zero.
 struct Decimal
 {
     bool negative = false;
-    std::string digits;
+    int count = 0;
     int point = 0;
+    char digits[24]; // 15 significant digits at most, one more after a carry
 };
 
+template <std::size_t N>
+constexpr std::array<std::uint64_t, N> powersOf(std::uint64_t base)
+{
+    std::array<std::uint64_t, N> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < N; ++i)
+        p[i] = p[i - 1] * base;
+    return p;
+}
+
+constexpr auto Pow5 = powersOf<23>(5);
+constexpr auto Pow10 = powersOf<16>(10);
+
+// The positive value a times 10^k, for 0 <= k <= 22, rounded to the nearest
+// integer, halves to even, in exact integer arithmetic: a is M x 2^E with a
+// 53-bit M, and 10^k is 5^k x 2^k with 5^k below 2^52. False when the
+// product does not fit the arithmetic.
+bool roundedScaled(double a, int k, std::uint64_t &n)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(a);
+    const int biased = int(bits >> 52) & 0x7ff;
+    if (biased == 0 || biased == 0x7ff)
+        return false;
+    const std::uint64_t m = (bits & ((1ULL << 52) - 1)) | (1ULL << 52);
+    const int shift = biased - 1075 + k; // a x 10^k = m x 5^k x 2^shift
+    __extension__ using U128 = unsigned __int128;
+    const U128 p = U128(m) * Pow5[std::size_t(k)];
+    if (shift >= 0) {
+        if (shift > 10)
+            return false;
+        n = std::uint64_t(p << shift);
+        return true;
+    }
+    const int right = -shift;
+    if (right >= 120)
+        return false;
+    const U128 q = p >> right;
+    const U128 rest = p - (q << right);
+    const U128 half = U128(1) << (right - 1);
+    n = std::uint64_t(q);
+    if (rest > half || (rest == half && (n & 1)))
+        ++n;
+    return true;
+}
+
+// The integer way of toDecimal, for a positive value whose digits are
+// reached by a power of ten up to 10^22.
+bool scaledDigits(double a, int significant, Decimal &d)
+{
+    const std::uint64_t low = Pow10[std::size_t(significant - 1)];
+    const std::uint64_t high = Pow10[std::size_t(significant)];
+    // The count of integer digits, from the binary exponent; it may be one
+    // short or one over, which the tries put right.
+    int exponent2 = 0;
+    std::frexp(a, &exponent2);
+    int point = int(std::floor((exponent2 - 1) * 0.30102999566398120)) + 1;
+    std::uint64_t n = 0;
+    for (int tries = 0; tries < 3; ++tries) {
+        const int k = significant - point;
+        if (k < 0 || k > 22 || !roundedScaled(a, k, n))
+            return false;
+        if (n < low) {
+            --point;
+            continue;
+        }
+        if (n > high) {
+            ++point;
+            continue;
+        }
+        if (n == high) {
+            // Rounded up to the next power of ten.
+            n = low;
+            ++point;
+        }
+        for (int i = significant - 1; i >= 0; --i) {
+            d.digits[i] = char('0' + n % 10);
+            n /= 10;
+        }
+        d.count = significant;
+        d.point = point;
+        while (d.count > 0 && d.digits[d.count - 1] == '0')
+            --d.count;
+        return true;
+    }
+    return false;
+}
+
+// The digits of `value` rounded to `significant` of them, to nearest and
+// halves to even on the exact binary value, as std::to_chars gives them.
+// Ordinary amounts and rates take the integer way of scaledDigits; a value
+// too small or too large for it goes through std::to_chars.
 template <typename T>
 Decimal toDecimal(T value, int significant)
 {
@@ -22,17 +117,27 @@ Decimal toDecimal(T value, int significant)
     if (value == 0 || !std::isfinite(value))
         return d;
     d.negative = value < 0;
+    if (scaledDigits(std::fabs(double(value)), significant, d))
+        return d;
+    // "d.ddde+XX", with significant - 1 digits after the point.
     char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
-                                 std::chars_format::scientific, significant - 1);
-    const std::string s(buf, r.ptr);
-    const auto e = s.find('e');
-    for (std::size_t i = 0; i < e; ++i)
-        if (s[i] != '.')
-            d.digits += s[i];
-    d.point = std::stoi(s.substr(e + 1)) + 1;
-    while (!d.digits.empty() && d.digits.back() == '0')
-        d.digits.pop_back();
+    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific,
+                                 significant - 1);
+    const char *p = buf;
+    for (; p < r.ptr && *p != 'e'; ++p) {
+        if (*p != '.')
+            d.digits[d.count++] = *p;
+    }
+    ++p;
+    const bool negativeExponent = p < r.ptr && *p == '-';
+    if (p < r.ptr && (*p == '-' || *p == '+'))
+        ++p;
+    int exponent = 0;
+    for (; p < r.ptr; ++p)
+        exponent = exponent * 10 + (*p - '0');
+    d.point = (negativeExponent ? -exponent : exponent) + 1;
+    while (d.count > 0 && d.digits[d.count - 1] == '0')
+        --d.count;
     return d;
 }
 
@@ -40,94 +145,38 @@ Decimal toDecimal(T value, int significant)
 void roundTo(Decimal &d, int decimals)
 {
     const int keep = d.point + decimals;
-    if (keep >= int(d.digits.size()))
+    if (keep >= d.count)
         return;
     if (keep < 0) {
-        d.digits.clear();
+        d.count = 0;
         d.point = 0;
         return;
     }
-    const bool up = d.digits[std::size_t(keep)] >= '5';
-    d.digits.resize(std::size_t(keep));
+    const bool up = d.digits[keep] >= '5';
+    d.count = keep;
     if (up) {
         int i = keep - 1;
-        while (i >= 0 && d.digits[std::size_t(i)] == '9') {
-            d.digits[std::size_t(i)] = '0';
+        while (i >= 0 && d.digits[i] == '9') {
+            d.digits[i] = '0';
             --i;
         }
         if (i < 0) {
-            d.digits.insert(d.digits.begin(), '1');
+            std::memmove(d.digits + 1, d.digits, std::size_t(d.count));
+            d.digits[0] = '1';
+            ++d.count;
             ++d.point;
         } else {
-            ++d.digits[std::size_t(i)];
+            ++d.digits[i];
         }
     }
-    while (!d.digits.empty() && d.digits.back() == '0')
-        d.digits.pop_back();
-    if (d.digits.empty())
+    while (d.count > 0 && d.digits[d.count - 1] == '0')
+        --d.count;
+    if (d.count == 0)
         d.point = 0;
 }
 
-struct Pattern
-{
-    bool grouping = false;
-    int minInteger = 0;   // "0" placeholders before the point
-    int minDecimals = 0;  // "0" placeholders after the point
-    int maxDecimals = 0;  // all placeholders after the point
-};
-
-Pattern parsePattern(const QString &p)
-{
-    Pattern pat;
-    const int dot = p.indexOf(QLatin1Char('.'));
-    const QString intPart = dot < 0 ? p : p.left(dot);
-    const QString decPart = dot < 0 ? QString() : p.mid(dot + 1);
-    pat.grouping = intPart.contains(QLatin1Char(','));
-    pat.minInteger = int(intPart.count(QLatin1Char('0')));
-    for (const QChar c : decPart) {
-        if (c == QLatin1Char('0')) {
-            ++pat.maxDecimals;
-            pat.minDecimals = pat.maxDecimals;
-        } else if (c == QLatin1Char('#')) {
-            ++pat.maxDecimals;
-        }
-    }
-    return pat;
-}
-
-QString writePattern(Decimal d, const QString &pattern)
-{
-    const Pattern pat = parsePattern(pattern);
-    roundTo(d, pat.maxDecimals);
-
-    std::string intDigits;
-    std::string decDigits;
-    for (int i = 0; i < d.point; ++i)
-        intDigits += i < int(d.digits.size()) ? d.digits[std::size_t(i)] : '0';
-    for (int i = d.point; i < int(d.digits.size()); ++i)
-        decDigits += i < 0 ? '0' : d.digits[std::size_t(i)];
-    if (int(intDigits.size()) < pat.minInteger)
-        intDigits.insert(0, std::size_t(pat.minInteger) - intDigits.size(), '0');
-    if (int(decDigits.size()) < pat.minDecimals)
-        decDigits.append(std::size_t(pat.minDecimals) - decDigits.size(), '0');
-
-    QString out;
-    if (d.negative && !d.digits.empty())
-        out += QLatin1Char('-');
-    for (std::size_t i = 0; i < intDigits.size(); ++i) {
-        if (pat.grouping && i > 0 && (intDigits.size() - i) % 3 == 0)
-            out += QLatin1Char('.');
-        out += QLatin1Char(intDigits[i]);
-    }
-    if (!decDigits.empty()) {
-        out += QLatin1Char(',');
-        out += QString::fromLatin1(decDigits.data(), qsizetype(decDigits.size()));
-    }
-    return out;
-}
-
 template <typename T>
-QString writePlain(T value, int significant)
+QString plainText(T value, int significant)
 {
     if (!std::isfinite(value))
         return QString();
@@ -141,30 +190,135 @@ QString writePlain(T value, int significant)
     return s;
 }
 
+// The last few patterns given to NumberFormat::format, already read. A
+// pattern is mostly a literal of its caller, so the same text comes back
+// with the same characters.
+const NumberFormat::Pattern &readPattern(const QString &text)
+{
+    struct Entry
+    {
+        QString text;
+        NumberFormat::Pattern pattern;
+    };
+    thread_local std::array<Entry, 8> entries;
+    thread_local std::size_t next = 0;
+    for (const Entry &e : entries) {
+        if (e.text.size() == text.size() && !e.text.isEmpty()
+            && (e.text.constData() == text.constData() || e.text == text))
+            return e.pattern;
+    }
+    Entry &e = entries[next];
+    next = (next + 1) % entries.size();
+    e.text = text;
+    e.pattern = NumberFormat::Pattern(text);
+    return e.pattern;
+}
+
 } // namespace
+
+// Writes the digits in the pattern, at the end of `out`.
+class NumberFormatWriter
+{
+public:
+    static void write(Decimal d, const NumberFormat::Pattern &pat, QString &out)
+    {
+        roundTo(d, pat.maxDecimals_);
+        const bool sign = d.negative && d.count > 0;
+        const int ownInteger = d.point > 0 ? d.point : 0;
+        const int integer = ownInteger > pat.minInteger_ ? ownInteger : pat.minInteger_;
+        const int groups = pat.grouping_ && integer > 0 ? (integer - 1) / 3 : 0;
+        const int ownDecimals = d.count > d.point ? d.count - d.point : 0;
+        const int decimals = ownDecimals > pat.minDecimals_ ? ownDecimals : pat.minDecimals_;
+        const qsizetype length = (sign ? 1 : 0) + integer + groups + (decimals > 0 ? 1 + decimals : 0);
+
+        const qsizetype start = out.size();
+        out.resize(start + length);
+        QChar *p = out.data() + start;
+        if (sign)
+            *p++ = QLatin1Char('-');
+        const int padding = integer - ownInteger;
+        for (int i = 0; i < integer; ++i) {
+            if (groups > 0 && i > 0 && (integer - i) % 3 == 0)
+                *p++ = QLatin1Char('.');
+            const int k = i - padding;
+            *p++ = QLatin1Char(k >= 0 && k < d.count ? d.digits[k] : '0');
+        }
+        if (decimals > 0) {
+            *p++ = QLatin1Char(',');
+            for (int i = 0; i < decimals; ++i) {
+                const int k = d.point + i;
+                *p++ = QLatin1Char(k >= 0 && k < d.count ? d.digits[k] : '0');
+            }
+        }
+    }
+};
+
+NumberFormat::Pattern::Pattern(QStringView pattern)
+{
+    plain_ = pattern.isEmpty();
+    const qsizetype dot = pattern.indexOf(QLatin1Char('.'));
+    const QStringView integer = dot < 0 ? pattern : pattern.left(dot);
+    const QStringView decimals = dot < 0 ? QStringView() : pattern.mid(dot + 1);
+    grouping_ = integer.contains(QLatin1Char(','));
+    minInteger_ = int(integer.count(QLatin1Char('0')));
+    for (const QChar c : decimals) {
+        if (c == QLatin1Char('0')) {
+            ++maxDecimals_;
+            minDecimals_ = maxDecimals_;
+        } else if (c == QLatin1Char('#')) {
+            ++maxDecimals_;
+        }
+    }
+}
+
+QString NumberFormat::Pattern::format(double value) const
+{
+    if (plain_)
+        return plainText(value, 15);
+    QString out;
+    NumberFormatWriter::write(toDecimal(value, 15), *this, out);
+    return out;
+}
+
+QString NumberFormat::Pattern::formatSingle(float value) const
+{
+    if (plain_)
+        return plainText(value, 7);
+    QString out;
+    NumberFormatWriter::write(toDecimal(value, 7), *this, out);
+    return out;
+}
+
+void NumberFormat::Pattern::append(QString &out, double value) const
+{
+    if (plain_)
+        out += plainText(value, 15);
+    else
+        NumberFormatWriter::write(toDecimal(value, 15), *this, out);
+}
 
 QString NumberFormat::format(double value, const QString &pattern)
 {
     if (pattern.isEmpty())
         return plain(value);
-    return writePattern(toDecimal(value, 15), pattern);
+    return readPattern(pattern).format(value);
 }
 
 QString NumberFormat::formatSingle(float value, const QString &pattern)
 {
     if (pattern.isEmpty())
         return plainSingle(value);
-    return writePattern(toDecimal(value, 7), pattern);
+    return readPattern(pattern).formatSingle(value);
 }
 
 QString NumberFormat::plain(double value)
 {
-    return writePlain(value, 15);
+    return plainText(value, 15);
 }
 
 QString NumberFormat::plainSingle(float value)
 {
-    return writePlain(value, 7);
+    return plainText(value, 7);
 }
 
 QString NumberFormat::formatText(const QString &text, const QString &pattern)

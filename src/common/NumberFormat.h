@@ -22,9 +22,33 @@
 //
 // A pattern of "@" characters right-aligns a text in as many characters as
 // the pattern has; a longer text stays whole.
+//
+// A caller that writes many numbers in one pattern reads it once into a
+// NumberFormat::Pattern; format() keeps the last few patterns it was given
+// already read.
 class NumberFormat
 {
 public:
+    class Pattern
+    {
+    public:
+        Pattern() = default; // the empty pattern: plain text
+        explicit Pattern(QStringView pattern);
+
+        QString format(double value) const;
+        QString formatSingle(float value) const;
+        // Appends the text of format(value) to `out`.
+        void append(QString &out, double value) const;
+
+    private:
+        friend class NumberFormatWriter;
+        bool plain_ = true;
+        bool grouping_ = false;
+        int minInteger_ = 0;  // "0" placeholders before the point
+        int minDecimals_ = 0; // up to the last "0" placeholder after the point
+        int maxDecimals_ = 0; // all placeholders after the point
+    };
+
     static QString format(double value, const QString &pattern);
     static QString formatSingle(float value, const QString &pattern);
     static QString plain(double value);

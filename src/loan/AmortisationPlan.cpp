@@ -5,10 +5,15 @@
 #include "common/ItalianNumber.h"
 #include "common/NumberFormat.h"
 #include "common/Step.h"
+#include "common/StepFailure.h"
+
+#include <algorithm>
+#include <charconv>
 
 namespace {
 
 const QString PatternEuro = QStringLiteral("#,#0.00");
+const NumberFormat::Pattern Euro{u"#,#0.00"};
 
 QString blanks(int n)
 {
@@ -20,11 +25,107 @@ QString T(const QString &text, int width)
     return LoanHelpers::Tabulasin(text, width);
 }
 
+// The row is written in place, piece after piece: tabula() does to the text
+// appended since `from` what Tabulasin does to a text of its own, padding it
+// on the left or cutting its first characters to `width`.
+void tabula(QString &r, qsizetype from, int width)
+{
+    if (width <= 0) {
+        r.truncate(from);
+        return;
+    }
+    const qsizetype length = r.size() - from;
+    if (length > width) {
+        r.remove(from, length - width);
+        return;
+    }
+    static constexpr char spaces[] = "                ";
+    constexpr qsizetype room = sizeof spaces - 1;
+    for (qsizetype missing = width - length; missing > 0; missing -= room)
+        r.insert(from, QLatin1StringView(spaces, std::min(missing, room)));
+}
+
+void appendNumber(QString &r, int k)
+{
+    char buf[16];
+    const auto end = std::to_chars(buf, buf + sizeof buf, k).ptr;
+    r += QLatin1StringView(buf, end - buf);
+}
+
+void appendEuro(QString &r, double valore, int width)
+{
+    const qsizetype from = r.size();
+    Euro.append(r, valore);
+    tabula(r, from, width);
+}
+
+// "dd/MM/yyyy", as QDate::toString writes it; years of other than four
+// digits are left to it.
+void appendDate(QString &r, const QDate &data)
+{
+    int anno = 0;
+    int mese = 0;
+    int giorno = 0;
+    data.getDate(&anno, &mese, &giorno);
+    if (!data.isValid() || anno < 1 || anno > 9999) {
+        r += data.toString(QStringLiteral("dd/MM/yyyy"));
+        return;
+    }
+    const char text[10] = {char('0' + giorno / 10), char('0' + giorno % 10), '/',
+                           char('0' + mese / 10),   char('0' + mese % 10),   '/',
+                           char('0' + anno / 1000), char('0' + anno / 100 % 10),
+                           char('0' + anno / 10 % 10), char('0' + anno % 10)};
+    r += QLatin1StringView(text, sizeof text);
+}
+
+// The rows of one plan. The charge and the instalment are the same in
+// every row, so their columns are written once.
+class RowWriter
+{
+public:
+    RowWriter(double spesaRata, double totaleRata)
+    {
+        fisse_ = QStringLiteral(" ");
+        ok_ = Step::run([&] { appendEuro(fisse_, LoanHelpers::ArrEuro(spesaRata), 7); });
+        fisse_ += QLatin1Char(' ');
+        appendEuro(fisse_, totaleRata, 12);
+        fisse_ += QLatin1Char(' ');
+    }
+
+    // Throws StepFailure when a figure is too large to round to cents.
+    QString riga(int k, const QDate &scadenza, double quotaInteressi, double quotaCapitale,
+                 double debitoResiduo) const
+    {
+        using H = LoanHelpers;
+        QString r;
+        r.reserve(88);
+        r += QLatin1StringView("     ");
+        const qsizetype from = r.size();
+        appendNumber(r, k);
+        tabula(r, from, 3);
+        r += QLatin1Char(' ');
+        appendDate(r, scadenza);
+        r += QLatin1StringView("  ");
+        appendEuro(r, H::ArrEuro(quotaInteressi), 12);
+        r += QLatin1Char(' ');
+        appendEuro(r, H::ArrEuro(quotaCapitale), 12);
+        if (!ok_)
+            throw StepFailure("charge too large");
+        r += fisse_;
+        appendEuro(r, H::ArrEuro(debitoResiduo), 13);
+        return r;
+    }
+
+private:
+    QString fisse_; // " " SPESE " " TOTALE RATA " "
+    bool ok_ = false;
+};
+
 } // namespace
 
 QString AmortisationPlan::euro(double valore)
 {
-    return NumberFormat::format(valore, PatternEuro);
+    return Euro.format(valore);
 }
 
 QString AmortisationPlan::inSchema(const QString &testo, const QString &schema)
@@ -56,18 +157,7 @@ QStringList AmortisationPlan::intestazione(const QString &importo, const QString
 QString AmortisationPlan::rigaRata(int k, const QDate &scadenza, double quotaInteressi, double quotaCapitale,
                                    double spesaRata, double totaleRata, double debitoResiduo)
 {
-    using H = LoanHelpers;
-    QString r;
-    r.reserve(81);
-    r += blanks(5);
-    r += T(QString::number(k), 3) + QLatin1Char(' ');
-    r += scadenza.toString(QStringLiteral("dd/MM/yyyy")) + blanks(2);
-    r += T(euro(H::ArrEuro(quotaInteressi)), 12) + QLatin1Char(' ');
-    r += T(euro(H::ArrEuro(quotaCapitale)), 12) + QLatin1Char(' ');
-    r += T(euro(H::ArrEuro(spesaRata)), 7) + QLatin1Char(' ');
-    r += T(euro(totaleRata), 12) + QLatin1Char(' ');
-    r += T(euro(H::ArrEuro(debitoResiduo)), 13);
-    return r;
+    return RowWriter(spesaRata, totaleRata).riga(k, scadenza, quotaInteressi, quotaCapitale, debitoResiduo);
 }
 
 QString AmortisationPlan::rigaTotaleInteressi(double totInteressi, double totaleSpeseRate)
@@ -122,6 +212,7 @@ AmortisationPlan::Risultato AmortisationPlan::PianoAmm(const Caselle &caselle, i
     double totaleRata = 0;
     Step::run([&] { totaleRata = ItalianNumber::read(*out.rata); });
     const auto numeroRate = ItalianNumber::tryRead(caselle.numRate);
+    const RowWriter righe(spesaRata, totaleRata);
 
     for (int k = 1; k <= n; ++k) {
         v.QuotaInteressi = (A - v.CapitaleRimborsato) * v.TassoPeriodo;
@@ -147,8 +238,8 @@ AmortisationPlan::Risultato AmortisationPlan::PianoAmm(const Caselle &caselle, i
         }
         Step::run([&] { totInteressi = totInteressi + H::ArrEuro(v.QuotaInteressi); });
         Step::run([&] {
-            out.righe.append(rigaRata(k, H::AggiungiMese(data, k * mesiRata), v.QuotaInteressi, v.QuotaCapitale,
-                                      spesaRata, totaleRata, A - (v.CapitaleRimborsato + v.QuotaCapitale)));
+            out.righe.append(righe.riga(k, H::AggiungiMese(data, k * mesiRata), v.QuotaInteressi, v.QuotaCapitale,
+                                        A - (v.CapitaleRimborsato + v.QuotaCapitale)));
         });
         Step::run([&] { v.CapitaleRimborsato = H::ArrEuro(v.CapitaleRimborsato + v.QuotaCapitale); });
     }

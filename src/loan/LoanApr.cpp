@@ -39,6 +39,23 @@ double LoanApr::valoreAttuale(double rata, double tassoPeriodo, int numRate)
     return quattroDecimali(s);
 }
 
+double LoanApr::valoreAttualeStimato(double rata, double tassoPeriodo, int numRate)
+{
+    if (numRate <= 0)
+        return 0;
+    if (tassoPeriodo == 0)
+        return rata * numRate;
+    // 1 - (1 + i)^-n without the loss of digits of a small rate.
+    return rata * -std::expm1(-numRate * std::log1p(tassoPeriodo)) / tassoPeriodo;
+}
+
+bool LoanApr::raggiuntoStimato(const Dati &d, int passo)
+{
+    const double ip = nominaleDelPasso(d, passo) / d.rateAnno;
+    const double s = valoreAttualeStimato(d.rata, ip, d.numRate);
+    return std::round(s * 10000) / 10000 - d.netto <= 0;
+}
+
 bool LoanApr::raggiunto(const Dati &d, int passo)
 {
     const double ip = nominaleDelPasso(d, passo) / d.rateAnno;
@@ -70,7 +87,8 @@ std::optional<int> LoanApr::passo(const Dati &d)
         while (primo <= Passi && nominaleDelPasso(d, primo) <= limite)
             ++primo;
     }
-    return GridSearch::first(primo, Passi, [&](int j) { return raggiunto(d, j); });
+    const auto stima = GridSearch::first(primo, Passi, [&](int j) { return raggiuntoStimato(d, j); });
+    return GridSearch::around(primo, Passi, stima, [&](int j) { return raggiunto(d, j); });
 }
 
 std::optional<double> LoanApr::CalcolaTaeg(const Dati &d)

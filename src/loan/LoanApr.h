@@ -14,6 +14,11 @@
 // Passi steps; the rate found is the effective rate of the first grid rate at
 // which the present value of the instalments, rounded to four decimals, is
 // not above the net amount.
+//
+// The present value is the sum of the discounted instalments, one power an
+// instalment. The search first guesses the step with the same value in
+// closed form (one power a step), then confirms it with the sum at that
+// step and at the step before, moving outwards while the sum disagrees.
 class LoanApr
 {
 public:
@@ -52,8 +57,15 @@ public:
     static bool raggiunto(const Dati &d, int passo);
     static double effettivo(const Dati &d, int passo);
 
-    // The first step whose test holds, found by halving (the present value
-    // falls as the rate rises), or nothing within Passi steps.
+    // The present value in closed form, rata (1 - (1 + i)^-numRate) / i,
+    // and the test of step j with it: they differ from the sum by rounding
+    // and serve only to guess the step.
+    static double valoreAttualeStimato(double rata, double tassoPeriodo, int numRate);
+    static bool raggiuntoStimato(const Dati &d, int passo);
+
+    // The first step whose test holds (the present value falls as the rate
+    // rises), or nothing within Passi steps: the same step as trying one
+    // step after the other.
     static std::optional<int> passo(const Dati &d);
     // The effective annual rate in percent, or nothing.
     static std::optional<double> CalcolaTaeg(const Dati &d);

@@ -4,7 +4,9 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 double LoanHelpers::ArrEuro(double x)
 {
@@ -18,7 +20,32 @@ double LoanHelpers::ArrEuro(double x)
 
 QDate LoanHelpers::AggiungiMese(const QDate &dataPartenza, int piuMese)
 {
-    return dataPartenza.addMonths(piuMese);
+    // The same date as QDate::addMonths gives, worked out by year and month
+    // at once rather than a year at a time: the calendar has no year 0 (the
+    // year before 1 is -1) and a day past the end of the target month
+    // becomes its last day.
+    if (!dataPartenza.isValid())
+        return {};
+    if (piuMese == 0)
+        return dataPartenza;
+    int anno = 0;
+    int mese = 0;
+    int giorno = 0;
+    dataPartenza.getDate(&anno, &mese, &giorno);
+    // Months since January of year 1 (negative before it).
+    const long long mesi = (anno > 0 ? anno - 1LL : anno) * 12 + (mese - 1) + piuMese;
+    long long anni = mesi / 12;
+    if (mesi % 12 < 0)
+        --anni;
+    const int nuovoMese = int(mesi - anni * 12) + 1;
+    const long long nuovoAnno = anni >= 0 ? anni + 1 : anni;
+    if (nuovoAnno > std::numeric_limits<int>::max() || nuovoAnno < std::numeric_limits<int>::min())
+        return {};
+    static constexpr int giorniDelMese[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    int ultimo = giorniDelMese[nuovoMese - 1];
+    if (nuovoMese == 2 && QDate::isLeapYear(int(nuovoAnno)))
+        ultimo = 29;
+    return QDate(int(nuovoAnno), nuovoMese, std::min(giorno, ultimo));
 }
 
 QDate LoanHelpers::ContrData(const QString &sdat)

@@ -1,7 +1,9 @@
 #include "ReferenceWalk.h"
+#include "common/NumberFormat.h"
 #include "common/StepFailure.h"
 #include "loan/AmortisationPlan.h"
 
+#include <QCryptographicHash>
 #include <QtTest>
 
 namespace {
@@ -45,10 +47,15 @@ private slots:
     void centsCarriedForward();
     void notADate();
     void chargesThatAreNotNumbers();
+    void chargeTooLargeForCents();
     void countThatIsNotACount_data();
     void countThatIsNotACount();
     void sameAsRewritingTheTotalsAfterEveryRow_data();
     void sameAsRewritingTheTotalsAfterEveryRow();
+    void rowAsItsPiecesWrittenOneByOne_data();
+    void rowAsItsPiecesWrittenOneByOne();
+    void longPlansKeepTheirText_data();
+    void longPlansKeepTheirText();
 };
 
 void TstAmortisationPlan::shortLoanRowByRow()
@@ -155,6 +162,19 @@ void TstAmortisationPlan::chargesThatAreNotNumbers()
     QCOMPARE(p.righe.at(7), "     TOTALE GENERALE        : " + r("1.025,12", 16) + "   SPESE INIZIALI: " + r("0,00", 12));
 }
 
+void TstAmortisationPlan::chargeTooLargeForCents()
+{
+    // A charge that cannot be rounded to cents fails the step of every row:
+    // the header and the totals are written, the rows are not.
+    AmortisationPlan::Valori v;
+    const auto p = AmortisationPlan::PianoAmm(loan("1.000,00", "4", "12", QString(307, QLatin1Char('9'))), 1, 12, v);
+    QVERIFY(p.costruito);
+    QCOMPARE(p.righe.size(), 11);
+    QCOMPARE(p.righe.at(6), "     TOTALE QUOTA INTERESSI : " + r("25,12", 16) + "   TOTALE SPESE  : " + r("0.000.000,00", 12));
+    QCOMPARE(p.totInteressi, QStringLiteral("25,12"));
+    QCOMPARE(v.CapitaleRimborsato, 1000.0);
+}
+
 void TstAmortisationPlan::countThatIsNotACount_data()
 {
     QTest::addColumn<QString>("count");
@@ -202,6 +222,99 @@ void TstAmortisationPlan::sameAsRewritingTheTotalsAfterEveryRow()
     QCOMPARE(p.totInteressi, ref.totInteressi);
     QCOMPARE(p.totSpese, ref.totSpese);
     QCOMPARE(v1.CapitaleRimborsato, v2.CapitaleRimborsato);
+}
+
+void TstAmortisationPlan::rowAsItsPiecesWrittenOneByOne_data()
+{
+    QTest::addColumn<int>("k");
+    QTest::addColumn<QDate>("scadenza");
+    QTest::addColumn<double>("interessi");
+    QTest::addColumn<double>("capitale");
+    QTest::addColumn<double>("spesa");
+    QTest::addColumn<double>("totale");
+    QTest::addColumn<double>("residuo");
+    QTest::newRow("first") << 1 << QDate(2011, 4, 15) << 416.6666 << 243.29 << 0.0 << 659.96 << 99756.714;
+    QTest::newRow("three digits") << 999 << QDate(2094, 12, 31) << 0.005 << 1.0 << 2.0 << 3.0 << 0.004;
+    QTest::newRow("count cut to its last three digits") << 32767 << QDate(4741, 10, 15) << 4983333.333
+                                                        << 5000000.0 << 2.0 << 16668.67 << 0.0;
+    QTest::newRow("ten millions lose their first digit") << 1000 << QDate(2100, 1, 1) << 12345678.9 << 98765432.1
+                                                         << 1234567.0 << 12345678.91 << 123456789012.0;
+    QTest::newRow("negative parts") << 7 << QDate(2011, 2, 28) << -0.125 << -1234.565 << -0.004 << -1.0 << -0.5;
+    QTest::newRow("five-digit year") << 766 << QDate(34777, 1, 31) << 200000.0 << 0.0 << 2.0 << 200002.0
+                                     << 5000000.0;
+    QTest::newRow("year one") << 5 << QDate(1, 6, 1) << 1.0 << 1.0 << 1.0 << 1.0 << 1.0;
+    QTest::newRow("before Christ") << 5 << QDate(-3, 6, 1) << 1.0 << 1.0 << 1.0 << 1.0 << 1.0;
+}
+
+// A row written in one go is the row of its pieces, each written apart and
+// right-aligned by Tabulasin, as the plan has always shown it.
+void TstAmortisationPlan::rowAsItsPiecesWrittenOneByOne()
+{
+    QFETCH(int, k);
+    QFETCH(QDate, scadenza);
+    QFETCH(double, interessi);
+    QFETCH(double, capitale);
+    QFETCH(double, spesa);
+    QFETCH(double, totale);
+    QFETCH(double, residuo);
+    using H = LoanHelpers;
+    const QString euro = QStringLiteral("#,#0.00");
+    const QString expected = QStringLiteral("     ") + H::Tabulasin(QString::number(k), 3) + QLatin1Char(' ')
+        + scadenza.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("  ")
+        + H::Tabulasin(NumberFormat::format(H::ArrEuro(interessi), euro), 12) + QLatin1Char(' ')
+        + H::Tabulasin(NumberFormat::format(H::ArrEuro(capitale), euro), 12) + QLatin1Char(' ')
+        + H::Tabulasin(NumberFormat::format(H::ArrEuro(spesa), euro), 7) + QLatin1Char(' ')
+        + H::Tabulasin(NumberFormat::format(totale, euro), 12) + QLatin1Char(' ')
+        + H::Tabulasin(NumberFormat::format(H::ArrEuro(residuo), euro), 13);
+    QCOMPARE(AmortisationPlan::rigaRata(k, scadenza, interessi, capitale, spesa, totale, residuo), expected);
+}
+
+void TstAmortisationPlan::longPlansKeepTheirText_data()
+{
+    QTest::addColumn<AmortisationPlan::Caselle>("caselle");
+    QTest::addColumn<int>("mesi");
+    QTest::addColumn<QByteArray>("sha256");
+    QTest::addColumn<QString>("lastRow");
+    auto c = [](const char *importo, const char *tasso, const char *data, const char *spesaUT, const char *spesaM) {
+        AmortisationPlan::Caselle c;
+        c.importo = QString::fromLatin1(importo);
+        c.numRate = QStringLiteral("32767");
+        c.tasso = QString::fromLatin1(tasso);
+        c.data = QString::fromLatin1(data);
+        c.spesaUT = QString::fromLatin1(spesaUT);
+        c.spesaM = QString::fromLatin1(spesaM);
+        return c;
+    };
+    QTest::newRow("monthly") << c("5.000.000,00", "4", "15/03/2011", "20.000", "2") << 1
+                             << QByteArray("e518f225965c2666e88cf67971af292bf5fb939122d47703b56a5cfc17c9652c")
+                             << "     767 15/10/4741  4.983.333,33 5.000.000,00    2,00    16.668,67          0,00";
+    QTest::newRow("yearly from 31 January") << c("5.000.000,00", "4", "31/01/2011", "20.000", "2") << 12
+                                            << QByteArray("b062f08ce27848d53ed9f7038099460e31e89ceb5979e65fc4d1183a3596d0e8")
+                                            << "     767 31/01/34778  4.800.000,00 5.000.000,00    2,00   200.002,00          0,00";
+    QTest::newRow("quarterly from 29 February") << c("123.456.789,00", "9,5", "29/02/2012", "0", "0") << 3
+                                                 << QByteArray("7e762797b2969819b5b6d38f9a9b88823a9ad733e8bc38b0e6e762b83a9fc733")
+                                                 << "     767 29/11/10203  0.524.690,26 3.456.789,00    0,00 2.932.098,74          0,00";
+}
+
+// Plans of 32767 instalments, every line as the plan wrote it before it was
+// made faster (the digest of all lines, one after the other with a line
+// feed each, in UTF-8).
+void TstAmortisationPlan::longPlansKeepTheirText()
+{
+    QFETCH(AmortisationPlan::Caselle, caselle);
+    QFETCH(int, mesi);
+    QFETCH(QByteArray, sha256);
+    QFETCH(QString, lastRow);
+    AmortisationPlan::Valori v;
+    const auto p = AmortisationPlan::PianoAmm(caselle, mesi, 12 / mesi, v);
+    QCOMPARE(p.righe.size(), 11 + 32767);
+    QCOMPARE(p.righe.last(), lastRow);
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    for (const QString &l : p.righe) {
+        h.addData(l.toUtf8());
+        h.addData("\n");
+    }
+    QCOMPARE(h.result().toHex(), sha256);
 }
 
 QTEST_GUILESS_MAIN(TstAmortisationPlan)

@@ -1,0 +1,139 @@
+#!/usr/bin/env python3
+"""Start-up of VRN beside a minimal Qt Widgets program.
+
+Starts each program again and again, from the exec to the first paint of its
+main window, under Xvfb and under the offscreen platform, and prints the
+medians, their ratio and the peak memory (max RSS) of both. Both programs
+report their first paint when VRN_FIRST_PAINT is set: they write the
+monotonic clock on their standard output and end. The time of a run is from
+just before the exec to that moment; the whole process, exit included, is
+shown apart. See the README's "Benchmarks" section.
+
+    bench/startup.py                      # build both, 20 runs each, both platforms
+    bench/startup.py --runs 50 --platform offscreen
+    bench/startup.py --build build-release --no-build
+"""
+
+import argparse
+import os
+import select
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+
+def run_once(program, env, timeout):
+    """One run: (ms to the first paint, ms to the exit, max RSS in MB)."""
+    with tempfile.TemporaryFile() as err:
+        start = time.monotonic_ns()
+        proc = subprocess.Popen([program], stdout=subprocess.PIPE, stderr=err, env=env)
+        deadline = time.monotonic() + timeout
+        out = b""
+        while True:
+            ready, _, _ = select.select([proc.stdout], [], [], max(0, deadline - time.monotonic()))
+            if not ready:
+                proc.kill()
+                break
+            chunk = os.read(proc.stdout.fileno(), 4096)
+            if not chunk:
+                break
+            out += chunk
+        _, status, usage = os.wait4(proc.pid, 0)
+        end = time.monotonic_ns()
+        proc.returncode = os.waitstatus_to_exitcode(status)
+        proc.stdout.close()
+        for line in out.decode(errors="replace").splitlines():
+            if line.startswith("first-paint "):
+                painted = int(line.split()[1])
+                return (painted - start) / 1e6, (end - start) / 1e6, usage.ru_maxrss / 1024
+        err.seek(0)
+        sys.exit(f"{program} ended ({proc.returncode}) without reporting its first paint:\n"
+                 + err.read().decode(errors="replace"))
+
+
+def start_xvfb():
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+                             "-nolisten", "tcp"], pass_fds=(write_end,),
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    number = b""
+    while not number.endswith(b"\n"):
+        chunk = os.read(read_end, 16)
+        if not chunk:
+            sys.exit("Xvfb did not start")
+        number += chunk
+    os.close(read_end)
+    return xvfb, ":" + number.decode().strip()
+
+
+def series(programs, env, runs, timeout):
+    """Warm-up run, then the programs in turn; the results per program."""
+    results = {name: [] for name in programs}
+    for name, path in programs.items():
+        run_once(path, env, timeout)
+    for _ in range(runs):
+        for name, path in programs.items():
+            results[name].append(run_once(path, env, timeout))
+    return results
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--build", default=os.path.join(ROOT, "build"), help="build folder (default: build)")
+    parser.add_argument("--runs", type=int, default=20, help="runs of each program per platform (default: 20)")
+    parser.add_argument("--platform", choices=["xvfb", "offscreen", "both"], default="both")
+    parser.add_argument("--no-build", action="store_true", help="do not build the two programs first")
+    parser.add_argument("--timeout", type=float, default=60, help="seconds a run may take (default: 60)")
+    args = parser.parse_args()
+
+    if not args.no_build:
+        subprocess.run(["cmake", "--build", args.build, "-j4", "--target", "vrn", "startup_minimal"], check=True)
+    programs = {
+        "VRN": os.path.join(args.build, "src", "app", "vrn"),
+        "minimal": os.path.join(args.build, "bench", "startup_minimal"),
+    }
+    for path in programs.values():
+        if not os.access(path, os.X_OK):
+            sys.exit(f"{path} is missing: build it, or leave out --no-build")
+
+    data = tempfile.mkdtemp(prefix="vrn-startup-")
+    runtime = tempfile.mkdtemp(prefix="vrn-startup-runtime-")
+    env = dict(os.environ, VRN_DATA_DIR=data, VRN_FIRST_PAINT="1", XDG_RUNTIME_DIR=runtime)
+    platforms = ["xvfb", "offscreen"] if args.platform == "both" else [args.platform]
+    rows = []
+    try:
+        for platform in platforms:
+            if platform == "xvfb":
+                xvfb, display = start_xvfb()
+                try:
+                    results = series(programs, dict(env, QT_QPA_PLATFORM="xcb", DISPLAY=display),
+                                     args.runs, args.timeout)
+                finally:
+                    xvfb.terminate()
+                    xvfb.wait()
+            else:
+                results = series(programs, dict(env, QT_QPA_PLATFORM="offscreen"), args.runs, args.timeout)
+            rows.append((platform, {name: [statistics.median(column) for column in zip(*runs)]
+                                    for name, runs in results.items()}))
+    finally:
+        shutil.rmtree(data, ignore_errors=True)
+        shutil.rmtree(runtime, ignore_errors=True)
+
+    print(f"\nStart-up, {args.runs} runs of each program (medians)\n")
+    print(f"{'':<12}{'':<22}{'VRN':>10}{'minimal':>10}{'ratio':>8}")
+    labels = ["to the first paint (ms)", "whole process (ms)", "peak memory (MB)"]
+    for platform, medians in rows:
+        for i, label in enumerate(labels):
+            vrn = medians["VRN"][i]
+            minimal = medians["minimal"][i]
+            print(f"{platform if i == 0 else '':<12}{label:<22}{vrn:>10.1f}{minimal:>10.1f}{vrn / minimal:>7.2f}x")
+
+
+if __name__ == "__main__":
+    main()
