@@ -5,6 +5,7 @@
 #include "common/ItalianNumber.h"
 #include "common/NumberFormat.h"
 #include "common/Step.h"
+#include "common/Testo.h"
 
 namespace {
 
@@ -22,17 +23,6 @@ QString formatta(const QString &testo, const QString &pattern)
 QString destra(const QString &testo, int larghezza)
 {
     return blanks(larghezza - int(testo.size())) + testo;
-}
-
-QString senzaSpazi(const QString &s)
-{
-    qsizetype a = 0;
-    qsizetype b = s.size();
-    while (a < b && s.at(a) == QLatin1Char(' '))
-        ++a;
-    while (b > a && s.at(b - 1) == QLatin1Char(' '))
-        --b;
-    return s.mid(a, b - a);
 }
 
 QString centro30(const QString &testo)

@@ -2,6 +2,7 @@
 
 #include "common/NumberFormat.h"
 #include "common/RecordBuffer.h"
+#include "common/Testo.h"
 
 namespace {
 
@@ -71,11 +72,5 @@ QString ElencoTassi::chiaveVoce(const QString &voce)
 
 QString ElencoTassi::togliSpazi(const QString &testo)
 {
-    qsizetype inizio = 0;
-    qsizetype fine = testo.size();
-    while (inizio < fine && testo.at(inizio) == QLatin1Char(' '))
-        ++inizio;
-    while (fine > inizio && testo.at(fine - 1) == QLatin1Char(' '))
-        --fine;
-    return testo.mid(inizio, fine - inizio);
+    return senzaSpazi(testo);
 }

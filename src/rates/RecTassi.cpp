@@ -1,6 +1,7 @@
 #include "RecTassi.h"
 
 #include "common/RecordBuffer.h"
+#include "common/Testo.h"
 
 void RecTassi::setPeriodo(const QString &key)
 {
@@ -11,14 +12,7 @@ QString RecTassi::periodo() const
 {
     // Blanks only: any other character, a tab or a no-break space
     // included, is part of the key.
-    const QString key = RecordBuffer(Periodo).text(0, 5);
-    qsizetype first = 0;
-    qsizetype end = key.size();
-    while (first < end && key.at(first) == QLatin1Char(' '))
-        ++first;
-    while (end > first && key.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return key.mid(first, end - first);
+    return senzaSpazi(RecordBuffer(Periodo).text(0, 5));
 }
 
 QByteArray RecTassi::toBytes() const

@@ -7,6 +7,7 @@
 #include "common/Dialogs.h"
 #include "common/LinePrinter.h"
 #include "common/Twips.h"
+#include "common/Testo.h"
 #include "shell/MainModule.h"
 #include "widgets/ContextHelp.h"
 
@@ -53,17 +54,6 @@ const Pulsante pulsanti[ReportEditor::NumeroRuoli] = {
 const QString TitoloDialogo = QStringLiteral("Gestione Report");
 const QString FiltroReport = QStringLiteral("Report (*.RKT);;Tutti i file (*)");
 const QString Attenzione = QStringLiteral("ATTENZIONE");
-
-QString senzaSpazi(const QString &s)
-{
-    qsizetype a = 0;
-    qsizetype b = s.size();
-    while (a < b && s.at(a) == QLatin1Char(' '))
-        ++a;
-    while (b > a && s.at(b - 1) == QLatin1Char(' '))
-        --b;
-    return s.mid(a, b - a);
-}
 
 } // namespace
 

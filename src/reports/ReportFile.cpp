@@ -1,6 +1,7 @@
 #include "ReportFile.h"
 
 #include "common/Cp1252.h"
+#include "common/Testo.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -9,18 +10,6 @@ namespace {
 
 const QByteArray Crlf = QByteArrayLiteral("\r\n");
 
-// The text between blanks, as the closing line is recognised: only the
-// blank character counts, a tab stays part of the line.
-QString senzaSpazi(const QString &s)
-{
-    qsizetype a = 0;
-    qsizetype b = s.size();
-    while (a < b && s.at(a) == QLatin1Char(' '))
-        ++a;
-    while (b > a && s.at(b - 1) == QLatin1Char(' '))
-        --b;
-    return s.mid(a, b - a);
-}
 
 } // namespace
 

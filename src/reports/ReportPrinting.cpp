@@ -1,6 +1,7 @@
 #include "ReportPrinting.h"
 
 #include "common/LinePrinter.h"
+#include "common/Testo.h"
 
 namespace {
 
@@ -93,14 +94,7 @@ bool ReportPrinting::grassetto(const QString &rigaStampa)
         if (rigaStampa.contains(QLatin1String(parola), Qt::CaseSensitive))
             return true;
     }
-    // Only the blank counts when the line is trimmed.
-    qsizetype a = 0;
-    qsizetype b = rigaStampa.size();
-    while (a < b && rigaStampa.at(a) == QLatin1Char(' '))
-        ++a;
-    while (b > a && rigaStampa.at(b - 1) == QLatin1Char(' '))
-        --b;
-    return QStringView(rigaStampa).mid(a, b - a) == QLatin1String("Intestato");
+    return senzaSpazi(rigaStampa) == QLatin1String("Intestato");
 }
 
 bool ReportPrinting::stampaReport(const QStringList &righe, int righePagina, LinePrinter &printer)

@@ -6,6 +6,7 @@
 #include "common/Step.h"
 #include "common/StepFailure.h"
 #include "common/Twips.h"
+#include "common/Testo.h"
 #include "shell/MainModule.h"
 #include "widgets/ChildWindows.h"
 #include "widgets/Pictures.h"
@@ -50,13 +51,7 @@ QString nomeMostrato(const QByteArray &campo)
     const qsizetype nul = nome.indexOf(QChar(0));
     if (nul >= 0)
         nome.truncate(nul);
-    qsizetype b = 0;
-    qsizetype e = nome.size();
-    while (b < e && nome.at(b) == QLatin1Char(' '))
-        ++b;
-    while (e > b && nome.at(e - 1) == QLatin1Char(' '))
-        --e;
-    return nome.mid(b, e - b);
+    return senzaSpazi(nome);
 }
 
 bool invio(const QKeyEvent *key)

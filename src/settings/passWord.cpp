@@ -3,6 +3,7 @@
 #include "common/Dialogs.h"
 #include "common/RecordBuffer.h"
 #include "common/Twips.h"
+#include "common/Testo.h"
 #include "shell/MainModule.h"
 #include "shell/ProgramEnd.h"
 #include "widgets/Pictures.h"
@@ -20,14 +21,7 @@ namespace {
 QString nomeRegistrato()
 {
     const QByteArray &campo = MainModule::instance().Imposta.NomeUtente;
-    const QString nome = RecordBuffer(campo).text(0, int(campo.size()));
-    qsizetype b = 0;
-    qsizetype e = nome.size();
-    while (b < e && nome.at(b) == QLatin1Char(' '))
-        ++b;
-    while (e > b && nome.at(e - 1) == QLatin1Char(' '))
-        --e;
-    return nome.mid(b, e - b);
+    return senzaSpazi(RecordBuffer(campo).text(0, int(campo.size())));
 }
 
 void messaggio(QWidget *parent, const QString &testo, const QString &titolo)
