@@ -12,10 +12,8 @@ QtLinePrinter *living = nullptr;
 
 } // namespace
 
-QtLinePrinter::QtLinePrinter() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
+QtLinePrinter::QtLinePrinter()
 {
-    font_ = QFont(family(QStringLiteral("Arial")));
-    font_.setPointSizeF(10);
     living = this;
 }
 
@@ -31,6 +29,13 @@ QtLinePrinter::~QtLinePrinter()
 QPrinter *QtLinePrinter::sharedPrinter()
 {
     return living ? living->printer() : nullptr;
+}
+
+QPrinter *QtLinePrinter::printer()
+{
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return printer_.get();
 }
 
 QString QtLinePrinter::family(const QString &name)
@@ -64,8 +69,8 @@ void QtLinePrinter::fail(const QString &why)
 
 void QtLinePrinter::applyOrientation()
 {
-    printer_->setPageOrientation(orientation_ == Orientation::Landscape ? QPageLayout::Landscape
-                                                                        : QPageLayout::Portrait);
+    printer()->setPageOrientation(orientation_ == Orientation::Landscape ? QPageLayout::Landscape
+                                                                         : QPageLayout::Portrait);
 }
 
 bool QtLinePrinter::start()
@@ -74,14 +79,19 @@ bool QtLinePrinter::start()
         return false;
     if (painter_ && painter_->isActive())
         return true;
-    if (printer_->outputFormat() == QPrinter::PdfFormat && printer_->outputFileName().isEmpty()) {
+    if (printer()->outputFormat() == QPrinter::PdfFormat && printer()->outputFileName().isEmpty()) {
         fail(QStringLiteral("Nessuna stampante disponibile: scegliere la stampante, o la stampa su file PDF, "
                             "con \"Imposta stampante\" del menu File."));
         return false;
     }
+    if (!fontChosen_) {
+        font_ = QFont(family(QStringLiteral("Arial")));
+        font_.setPointSizeF(10);
+        fontChosen_ = true;
+    }
     applyOrientation();
     painter_ = std::make_unique<QPainter>();
-    if (!painter_->begin(printer_.get())) {
+    if (!painter_->begin(printer())) {
         painter_.reset();
         fail(QStringLiteral("La stampante non è pronta o il file di stampa non può essere scritto."));
         return false;
@@ -106,6 +116,7 @@ void QtLinePrinter::setFont(const QString &name, double pointSize, bool bold)
         f.setPointSizeF(pointSize);
     f.setBold(bold);
     font_ = f;
+    fontChosen_ = true;
     if (painter_ && painter_->isActive())
         painter_->setFont(font_);
 }
@@ -114,9 +125,9 @@ void QtLinePrinter::printLine(const QString &line)
 {
     if (!start())
         return;
-    const QFontMetricsF metrics(font_, printer_.get());
+    const QFontMetricsF metrics(font_, printer());
     const double height = metrics.lineSpacing();
-    const double bottom = printer_->pageLayout().paintRectPixels(printer_->resolution()).height();
+    const double bottom = printer()->pageLayout().paintRectPixels(printer()->resolution()).height();
     if (y_ > 0 && y_ + height > bottom)
         newPage();
     if (failed_)
@@ -129,7 +140,7 @@ void QtLinePrinter::newPage()
 {
     if (!start())
         return;
-    if (!printer_->newPage()) {
+    if (!printer()->newPage()) {
         fail(QStringLiteral("La stampante non ha accettato una nuova pagina."));
         return;
     }
@@ -145,7 +156,7 @@ bool QtLinePrinter::endDoc()
             fail(QStringLiteral("La stampa non è stata completata."));
             ok = false;
         }
-        if (printer_->printerState() == QPrinter::Error && ok) {
+        if (printer()->printerState() == QPrinter::Error && ok) {
             fail(QStringLiteral("La stampante ha segnalato un errore."));
             ok = false;
         }

@@ -11,7 +11,9 @@ class QPainter;
 class QPrinter;
 
 // The line printer on a real printer: one QPrinter for the whole program,
-// configured by the printer set-up dialog and used by every later print. On
+// configured by the printer set-up dialog and used by every later print. The
+// QPrinter, which loads the system's print support, is made on first use (the
+// printer set-up or the first print), not with the line printer. On
 // a machine without printers the set-up dialog offers printing to a PDF
 // file; a print started before any printer was chosen fails with a message
 // that says so.
@@ -28,7 +30,10 @@ public:
     // The program-wide printer: the one of the QtLinePrinter that lives now,
     // or nullptr when there is none (a program without the window layer).
     static QPrinter *sharedPrinter();
-    QPrinter *printer() const { return printer_.get(); }
+    // The QPrinter, made on the first call.
+    QPrinter *printer();
+    // Whether the QPrinter has been made.
+    bool hasPrinter() const { return printer_ != nullptr; }
 
     // The installed family that stands for a font name of the print
     // routines: "Arial" and "Courier New" have metric-compatible stand-ins.
@@ -49,7 +54,8 @@ private:
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
     Orientation orientation_ = Orientation::Portrait;
-    QFont font_;
+    QFont font_; // Arial 10 until a font is chosen
+    bool fontChosen_ = false;
     double y_ = 0;
     bool failed_ = false;
     QString error_;

@@ -474,9 +474,11 @@ void TstMDIForm1::printerSetUp()
     main_->ImpStamp->trigger(); // no printer of the program yet: nothing happens
     QCOMPARE(dialogs_->printDialogs, 0);
     QtLinePrinter printer;
+    QVERIFY(!printer.hasPrinter()); // made on first use, not with the program
     dialogs_->printAccepted = false;
     main_->ImpStamp->trigger();
     QCOMPARE(dialogs_->printDialogs, 1);
+    QVERIFY(printer.hasPrinter());
     QVERIFY(dialogs_->messages.isEmpty()); // cancelling is ignored
 }
 

@@ -13,6 +13,7 @@
 #include "shell/MainModule.h"
 #include "shell/ProgramEnd.h"
 #include "app/Startup.h"
+#include "support/MappedLibraries.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QComboBox>
@@ -25,7 +26,6 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolButton>
-#include <QWebEngineView>
 #include <QtTest>
 
 #include <memory>
@@ -276,6 +276,9 @@ void TstTaeg::emptyStartPageLoadsNothing()
     QVERIFY(t->brwWebBrowser->isVisible());
     QVERIFY(!t->brwWebBrowser->view()); // the browser engine was not even started
     QVERIFY(t->brwWebBrowser->url().isEmpty());
+    QVERIFY(!t->brwWebBrowser->avviso()->isVisible());
+    QVERIFY(!isMapped(QStringLiteral("vrnweb")));
+    QVERIFY(!isMapped(QStringLiteral("libQt6WebEngine")));
 }
 
 void TstTaeg::browserFollowsTheWindow()
@@ -313,8 +316,9 @@ void TstTaeg::startPageLoads()
     start();
     Taeg *t = taeg();
     QVERIFY(t->brwWebBrowser->view());
+    QVERIFY(isMapped(QStringLiteral("vrnweb")));
     QCOMPARE(t->brwWebBrowser->url(), QUrl::fromLocalFile(page.fileName()));
-    QTRY_COMPARE_WITH_TIMEOUT(t->brwWebBrowser->view()->title(), QStringLiteral("Pagina di prova"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(t->brwWebBrowser->title(), QStringLiteral("Pagina di prova"), 30000);
     QCOMPARE(t->SSTab1->currentIndex(), 0); // the page loads behind the first tab
 }
 
@@ -327,7 +331,7 @@ void TstTaeg::unreachableStartPageChangesNothing()
     start();
     Taeg *t = taeg();
     QVERIFY(t->brwWebBrowser->view());
-    QSignalSpy finished(t->brwWebBrowser->view(), &QWebEngineView::loadFinished);
+    QSignalSpy finished(t->brwWebBrowser, &WebBrowser::loadFinished);
     QVERIFY(finished.wait(30000) || finished.size() > 0);
     QCOMPARE(finished.last().at(0).toBool(), false);
     QVERIFY(dialogs_->messages.isEmpty());

@@ -1,7 +1,9 @@
 #include "common/QtLinePrinter.h"
+#include "support/MappedLibraries.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QLibraryInfo>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QtTest>
@@ -12,6 +14,7 @@ class TstQtLinePrinter : public QObject
     Q_OBJECT
 private slots:
     void init();
+    void printerMadeOnFirstUse();
     void standInFonts_data();
     void standInFonts();
     void printsPagesAndOrientation();
@@ -42,6 +45,22 @@ int TstQtLinePrinter::pages(const QByteArray &pdf)
 {
     static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?!s)"));
     return int(QString::fromLatin1(pdf).count(page));
+}
+
+void TstQtLinePrinter::printerMadeOnFirstUse()
+{
+    // Runs before any other function of this test has made a QPrinter.
+    const bool cups = QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath)
+                                        + QStringLiteral("/printsupport/libcupsprintersupport.so"));
+    QtLinePrinter p;
+    QVERIFY(!p.hasPrinter());
+    QVERIFY(!isMapped(QStringLiteral("cupsprintersupport")));
+    QPrinter *shared = QtLinePrinter::sharedPrinter();
+    QVERIFY(shared);
+    QVERIFY(p.hasPrinter());
+    QCOMPARE(p.printer(), shared);
+    if (cups)
+        QVERIFY(isMapped(QStringLiteral("cupsprintersupport")));
 }
 
 void TstQtLinePrinter::standInFonts_data()
