@@ -15,6 +15,7 @@
 #include "rates/usurari.h"
 #include "widgets/CasellaTesto.h"
 #include "shell/SystemCalculator.h"
+#include "support/ProgramFixture.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QAction>
@@ -33,7 +34,7 @@
 
 // The main window with its start-up, commands and child windows, on a
 // temporary data folder.
-class TstMDIForm1 : public QObject
+class TstMDIForm1 : public ProgramFixture
 {
     Q_OBJECT
 private slots:
@@ -75,33 +76,17 @@ private:
         return QPoint((m.width() - o.width()) / 2, (m.height() - px(2300) - o.height()) / 2);
     }
 
-    QTemporaryDir dir_;
-    std::unique_ptr<ScriptedDialogs> dialogs_;
-    std::unique_ptr<MDIForm1> main_;
-    int ends_ = 0;
 };
 
 void TstMDIForm1::init()
 {
-    QDir(dir_.path()).removeRecursively();
-    QDir().mkpath(dir_.path());
-    qputenv("VRN_DATA_DIR", dir_.path().toLocal8Bit());
-    MainModule::instance().reset();
-    RateTable::instance().reset();
-    ProgramEnd::reset();
-    ends_ = 0;
-    ProgramEnd::setHandler([this] { ++ends_; });
-    dialogs_ = std::make_unique<ScriptedDialogs>();
+    startFixture();
 }
 
 void TstMDIForm1::cleanup()
 {
-    main_.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    dialogs_.reset();
+    stopFixture();
     SystemCalculator::setStarter(nullptr);
-    ProgramEnd::reset();
-    MainModule::instance().reset();
 }
 
 void TstMDIForm1::start(QSize size)

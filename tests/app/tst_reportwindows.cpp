@@ -14,6 +14,7 @@
 #include "reports/STP2.h"
 #include "shell/MainModule.h"
 #include "shell/ProgramEnd.h"
+#include "support/ProgramFixture.h"
 #include "support/ScriptedDialogs.h"
 #include "widgets/ChildWindows.h"
 #include "widgets/ContextHelp.h"
@@ -37,7 +38,7 @@
 // from the toolbar and its further instances, the report buttons of the
 // current-account tab with the print preview, and a whole report written,
 // saved, reopened and printed as a user does it.
-class TstReportWindows : public QObject
+class TstReportWindows : public ProgramFixture
 {
     Q_OBJECT
 private slots:
@@ -83,10 +84,7 @@ private:
     }
     static int px(int twips) { return Twips::toPixels(twips); }
 
-    QTemporaryDir dir_;
-    std::unique_ptr<ScriptedDialogs> dialogs_;
     std::unique_ptr<RecordingPrinter> printer_;
-    std::unique_ptr<MDIForm1> main_;
 };
 
 void TstReportWindows::initTestCase()
@@ -97,28 +95,16 @@ void TstReportWindows::initTestCase()
 
 void TstReportWindows::init()
 {
-    QDir(dir_.path()).removeRecursively();
-    QDir().mkpath(dir_.path());
-    qputenv("VRN_DATA_DIR", dir_.path().toLocal8Bit());
-    MainModule::instance().reset();
-    RateTable::instance().reset();
-    ProgramEnd::reset();
-    ProgramEnd::setHandler([] {});
-    dialogs_ = std::make_unique<ScriptedDialogs>();
+    startFixture();
     printer_ = std::make_unique<RecordingPrinter>();
     LinePrinter::install(printer_.get());
 }
 
 void TstReportWindows::cleanup()
 {
-    main_.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    stopFixture();
     LinePrinter::install(nullptr);
     printer_.reset();
-    dialogs_.reset();
-    ProgramEnd::reset();
-    MainModule::instance().reset();
-    RateTable::instance().reset();
 }
 
 void TstReportWindows::start()

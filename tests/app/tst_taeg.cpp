@@ -14,6 +14,7 @@
 #include "shell/ProgramEnd.h"
 #include "app/Startup.h"
 #include "support/MappedLibraries.h"
+#include "support/ProgramFixture.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QComboBox>
@@ -34,7 +35,7 @@
 
 // The calculation window's frame and load, inside the main window, on a
 // temporary data folder.
-class TstTaeg : public QObject
+class TstTaeg : public ProgramFixture
 {
     Q_OBJECT
 private slots:
@@ -60,9 +61,6 @@ private:
     Taeg *taeg() const { return Forms::taeg().get(); }
     QMdiSubWindow *frameOf(QWidget *w) const { return qobject_cast<QMdiSubWindow *>(ChildWindows::frame(w)); }
 
-    QTemporaryDir dir_;
-    std::unique_ptr<ScriptedDialogs> dialogs_;
-    std::unique_ptr<MDIForm1> main_;
 };
 
 void TstTaeg::initTestCase()
@@ -74,24 +72,12 @@ void TstTaeg::initTestCase()
 
 void TstTaeg::init()
 {
-    QDir(dir_.path()).removeRecursively();
-    QDir().mkpath(dir_.path());
-    qputenv("VRN_DATA_DIR", dir_.path().toLocal8Bit());
-    MainModule::instance().reset();
-    RateTable::instance().reset();
-    ProgramEnd::reset();
-    ProgramEnd::setHandler([] {});
-    dialogs_ = std::make_unique<ScriptedDialogs>();
+    startFixture();
 }
 
 void TstTaeg::cleanup()
 {
-    main_.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    dialogs_.reset();
-    ProgramEnd::reset();
-    MainModule::instance().reset();
-    RateTable::instance().reset();
+    stopFixture();
 }
 
 void TstTaeg::start()

@@ -7,6 +7,7 @@
 #include "rates/RateTable.h"
 #include "shell/MainModule.h"
 #include "shell/ProgramEnd.h"
+#include "support/ProgramFixture.h"
 #include "support/ScriptedDialogs.h"
 #include "widgets/ChildWindows.h"
 
@@ -22,7 +23,7 @@
 #include <memory>
 
 // The calendar tool in the main window, on a temporary data folder.
-class TstCalendario : public QObject
+class TstCalendario : public ProgramFixture
 {
     Q_OBJECT
 private slots:
@@ -44,21 +45,11 @@ private:
     Calendario *open();
     void clickDate(QCalendarWidget *calendar, const QDate &date);
 
-    QTemporaryDir dir_;
-    std::unique_ptr<ScriptedDialogs> dialogs_;
-    std::unique_ptr<MDIForm1> main_;
 };
 
 void TstCalendario::init()
 {
-    QDir(dir_.path()).removeRecursively();
-    QDir().mkpath(dir_.path());
-    qputenv("VRN_DATA_DIR", dir_.path().toLocal8Bit());
-    MainModule::instance().reset();
-    RateTable::instance().reset();
-    ProgramEnd::reset();
-    ProgramEnd::setHandler([] {});
-    dialogs_ = std::make_unique<ScriptedDialogs>();
+    startFixture();
     main_ = Startup::run();
     QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
     main_->activateWindow();
@@ -68,11 +59,7 @@ void TstCalendario::init()
 
 void TstCalendario::cleanup()
 {
-    main_.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    dialogs_.reset();
-    ProgramEnd::reset();
-    MainModule::instance().reset();
+    stopFixture();
 }
 
 Calendario *TstCalendario::open()

@@ -6,6 +6,7 @@
 #include "settings/FileDati.h"
 #include "shell/MainModule.h"
 #include "shell/ProgramEnd.h"
+#include "support/ProgramFixture.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QtTest>
@@ -17,7 +18,7 @@
 
 // Start-up on a data folder where names of the data files are taken by
 // something that is not a regular file.
-class TstFileDati : public QObject
+class TstFileDati : public ProgramFixture
 {
     Q_OBJECT
 private slots:
@@ -29,33 +30,17 @@ private slots:
     void regularFilesGiveNoMessage();
 
 private:
-    QTemporaryDir dir_;
-    std::unique_ptr<ScriptedDialogs> dialogs_;
-    std::unique_ptr<MDIForm1> main_;
-    int ends_ = 0;
 };
 
 void TstFileDati::init()
 {
-    QDir(dir_.path()).removeRecursively();
-    QDir().mkpath(dir_.path());
-    qputenv("VRN_DATA_DIR", dir_.path().toLocal8Bit());
-    MainModule::instance().reset();
-    RateTable::instance().reset();
-    ProgramEnd::reset();
-    ends_ = 0;
-    ProgramEnd::setHandler([this] { ++ends_; });
-    dialogs_ = std::make_unique<ScriptedDialogs>();
+    startFixture();
 }
 
 void TstFileDati::cleanup()
 {
     ::alarm(0);
-    main_.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    dialogs_.reset();
-    ProgramEnd::reset();
-    MainModule::instance().reset();
+    stopFixture();
 }
 
 void TstFileDati::pipesDoNotBlockStartUp_data()

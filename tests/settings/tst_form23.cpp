@@ -10,6 +10,7 @@
 #include "shell/MainModule.h"
 #include "shell/PasswordHash.h"
 #include "shell/ProgramEnd.h"
+#include "support/ProgramFixture.h"
 #include "support/ScriptedDialogs.h"
 #include "widgets/ChildWindows.h"
 
@@ -26,7 +27,7 @@
 #include <memory>
 
 // The settings dialog in the main window, on a temporary data folder.
-class TstForm23 : public QObject
+class TstForm23 : public ProgramFixture
 {
     Q_OBJECT
 private slots:
@@ -59,32 +60,16 @@ private:
     static RecImposta seededSettings();
     static RecOpzStampa seededOptions();
 
-    QTemporaryDir dir_;
-    std::unique_ptr<ScriptedDialogs> dialogs_;
-    std::unique_ptr<MDIForm1> main_;
-    int ends_ = 0;
 };
 
 void TstForm23::init()
 {
-    QDir(dir_.path()).removeRecursively();
-    QDir().mkpath(dir_.path());
-    qputenv("VRN_DATA_DIR", dir_.path().toLocal8Bit());
-    MainModule::instance().reset();
-    RateTable::instance().reset();
-    ProgramEnd::reset();
-    ends_ = 0;
-    ProgramEnd::setHandler([this] { ++ends_; });
-    dialogs_ = std::make_unique<ScriptedDialogs>();
+    startFixture();
 }
 
 void TstForm23::cleanup()
 {
-    main_.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    dialogs_.reset();
-    ProgramEnd::reset();
-    MainModule::instance().reset();
+    stopFixture();
 }
 
 void TstForm23::start()

@@ -9,6 +9,7 @@
 #include "shell/MainModule.h"
 #include "shell/PasswordHash.h"
 #include "shell/ProgramEnd.h"
+#include "support/ProgramFixture.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QLabel>
@@ -22,7 +23,7 @@
 // The login at start-up: the dialog is answered by scripts that type into it
 // and press its keys and buttons, on a temporary data folder whose settings
 // ask for the login.
-class TstPassWord : public QObject
+class TstPassWord : public ProgramFixture
 {
     Q_OBJECT
 private slots:
@@ -54,33 +55,17 @@ private:
     static void tryLogin(passWord *d, const QString &name, const QString &password);
     QStringList messageTexts() const;
 
-    QTemporaryDir dir_;
-    std::unique_ptr<ScriptedDialogs> dialogs_;
-    std::unique_ptr<MDIForm1> main_;
-    int ends_ = 0;
 };
 
 void TstPassWord::init()
 {
-    QDir(dir_.path()).removeRecursively();
-    QDir().mkpath(dir_.path());
-    qputenv("VRN_DATA_DIR", dir_.path().toLocal8Bit());
-    MainModule::instance().reset();
-    RateTable::instance().reset();
-    ProgramEnd::reset();
-    ends_ = 0;
-    ProgramEnd::setHandler([this] { ++ends_; });
-    dialogs_ = std::make_unique<ScriptedDialogs>();
+    startFixture();
     writeSettings(QStringLiteral("Mario"), QStringLiteral("Segreto1"));
 }
 
 void TstPassWord::cleanup()
 {
-    main_.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    dialogs_.reset();
-    ProgramEnd::reset();
-    MainModule::instance().reset();
+    stopFixture();
 }
 
 void TstPassWord::writeSettings(const QString &name, const QString &password, bool hashed)
