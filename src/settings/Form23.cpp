@@ -9,6 +9,7 @@
 #include "common/Testo.h"
 #include "shell/MainModule.h"
 #include "widgets/ChildWindows.h"
+#include "widgets/FiltroNumeri.h"
 #include "widgets/Pictures.h"
 
 #include <QCheckBox>
@@ -235,21 +236,11 @@ bool Form23::filtraTasto(QLineEdit *box, const QKeyEvent *key)
         NomeUt->setFocus(Qt::OtherFocusReason);
         return true;
     }
-    switch (key->key()) {
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
+    const TastoDigitato tasto = classificaTasto(key);
+    if (tasto.genere == TastoDigitato::Genere::DellaCasella)
         return false;
-    default:
-        break;
-    }
-    const QString testo = key->text();
-    if (testo.isEmpty())
-        return false; // arrows, Home, End: they type nothing
-    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return true;
-    return !(testo.size() == 1 && testo.at(0) >= QLatin1Char('0') && testo.at(0) <= QLatin1Char('3'));
+    return !(tasto.genere == TastoDigitato::Genere::Carattere && tasto.carattere >= QLatin1Char('0')
+             && tasto.carattere <= QLatin1Char('3'));
 }
 
 void Form23::avvisa(const QString &testo)

@@ -11,23 +11,14 @@ bool filtraTastoNumero(QLineEdit *box, const QKeyEvent *key, const std::function
                 bip();
         }
     };
-    switch (key->key()) {
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
+    const TastoDigitato tasto = classificaTasto(key);
+    if (tasto.genere == TastoDigitato::Genere::DellaCasella)
         return false;
-    default:
-        break;
-    }
-    const QString testo = key->text();
-    if (testo.isEmpty())
-        return false;
-    if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) || testo.size() != 1) {
+    if (tasto.genere == TastoDigitato::Genere::Altro) {
         suona(1);
         return true;
     }
-    const QChar c = testo.at(0);
+    const QChar c = tasto.carattere;
     if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
         return false;
     if (c == QLatin1Char(',') || c == QLatin1Char('.')) {
@@ -44,4 +35,23 @@ bool filtraTastoNumero(QLineEdit *box, const QKeyEvent *key, const std::function
     }
     suona(1);
     return true;
+}
+
+TastoDigitato classificaTasto(const QKeyEvent *key)
+{
+    switch (key->key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return {};
+    default:
+        break;
+    }
+    const QString testo = key->text();
+    if (testo.isEmpty())
+        return {};
+    if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) || testo.size() != 1)
+        return {TastoDigitato::Genere::Altro, QChar()};
+    return {TastoDigitato::Genere::Carattere, testo.at(0)};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QChar>
+
 #include <functional>
 
 class QKeyEvent;
@@ -20,3 +22,16 @@ class QLineEdit;
 // Returns true when the key has been dealt with (dropped, or its comma
 // written) and must not reach the box.
 bool filtraTastoNumero(QLineEdit *box, const QKeyEvent *key, const std::function<void()> &bip = {});
+
+// What a key typed into a box is, for the filters of the program's boxes: a
+// key the box deals with itself (Backspace, Delete, Tab, and the keys that
+// type nothing: arrows, Home, End), one typed character, or anything else
+// (a shortcut with Ctrl, Alt or Meta, a key that types several characters),
+// which a filter drops.
+struct TastoDigitato
+{
+    enum class Genere { DellaCasella, Carattere, Altro };
+    Genere genere = Genere::DellaCasella;
+    QChar carattere;
+};
+TastoDigitato classificaTasto(const QKeyEvent *key);
