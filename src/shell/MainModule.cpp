@@ -137,8 +137,12 @@ bool MainModule::PasswordValida(const QString &typed) const
 
 void MainModule::conservaPassword()
 {
-    if (!withoutBlanksAndNuls(QString::fromLatin1(Imposta.HashPassword)).isEmpty())
+    if (!withoutBlanksAndNuls(QString::fromLatin1(Imposta.HashPassword)).isEmpty()) {
+        // The login reads only the hash; whatever clear text an older
+        // program left beside it is not written again.
+        Imposta.PasswordUtente = QByteArray(10, ' ');
         return;
+    }
     MemorizzaPassword(withoutBlanksAndNuls(RecordBuffer(Imposta.PasswordUtente).text(0, 10)));
 }
 

@@ -54,10 +54,10 @@ public:
     void MemorizzaPassword(const QString &password);
     bool PasswordValida(const QString &typed) const;
     // The password of a save that leaves the password box empty: a stored
-    // hash stays as it is; the clear password of an old record (the empty
-    // password for a field never written) is stored hashed, so that the
-    // record written next holds no readable password. Throws StepFailure
-    // when no hash can be made.
+    // hash stays as it is (a clear text beside it becomes blanks); the clear
+    // password of an old record (the empty password for a field never
+    // written) is stored hashed, so that the record written next holds no
+    // readable password. Throws StepFailure when no hash can be made.
     void conservaPassword();
 
     static bool EsisteFile(const QString &percorso);

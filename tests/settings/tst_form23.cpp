@@ -363,9 +363,11 @@ void TstForm23::newDecimalsReachTheCalculationWindow()
 
 void TstForm23::emptyPasswordKeepsTheAcceptedOne_data()
 {
-    QTest::addColumn<int>("stored"); // 0 hash, 1 clear in an old record, 2 never written
+    QTest::addColumn<int>("stored"); // 0 hash, 1 clear in an old record, 2 never written,
+                                     // 3 hash with a clear password left beside it
     QTest::addColumn<QString>("accepted");
     QTest::newRow("hash") << 0 << "vecchia";
+    QTest::newRow("hash, clear text beside it") << 3 << "vecchia";
     QTest::newRow("clear, old record") << 1 << "chiara";
     QTest::newRow("never written") << 2 << "";
 }
@@ -375,9 +377,10 @@ void TstForm23::emptyPasswordKeepsTheAcceptedOne()
     QFETCH(int, stored);
     QFETCH(QString, accepted);
     RecImposta r = seededSettings();
-    if (stored == 0) {
+    if (stored == 0 || stored == 3) {
         r.HashPassword = RecordBuffer::fixedText(PasswordHash::make(QStringLiteral("vecchia")), 60);
-        r.PasswordUtente = QByteArray(10, ' ');
+        if (stored == 0)
+            r.PasswordUtente = QByteArray(10, ' ');
     } else if (stored == 2) {
         r = RecImposta();
     }
@@ -390,7 +393,7 @@ void TstForm23::emptyPasswordKeepsTheAcceptedOne()
 
     const QByteArray s = bytes("Imposta.DAT");
     QCOMPARE(s.size(), 218);
-    if (stored == 0)
+    if (stored == 0 || stored == 3)
         QCOMPARE(s.mid(144, 60), r.HashPassword); // the very same hash
     QCOMPARE(s.mid(132, 10), QByteArray(10, ' ')); // no clear password left
     QVERIFY(!s.contains("chiara"));
