@@ -14,6 +14,7 @@ public:
     virtual ~LinePrinter() = default;
 
     virtual void setOrientation(Orientation orientation) = 0;
+    // A point size of 0 sets no size: the printer's current one stays.
     virtual void setFont(const QString &name, double pointSize, bool bold) = 0;
     virtual void printLine(const QString &line) = 0;
     virtual void newPage() = 0;

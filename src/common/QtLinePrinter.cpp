@@ -86,7 +86,7 @@ bool QtLinePrinter::start()
     }
     if (!fontChosen_) {
         font_ = QFont(family(QStringLiteral("Arial")));
-        font_.setPointSizeF(10);
+        font_.setPointSizeF(DefaultPointSize);
         fontChosen_ = true;
     }
     applyOrientation();
@@ -112,8 +112,8 @@ void QtLinePrinter::setOrientation(Orientation orientation)
 void QtLinePrinter::setFont(const QString &name, double pointSize, bool bold)
 {
     QFont f(family(name));
-    if (pointSize > 0)
-        f.setPointSizeF(pointSize);
+    // No size of its own (0): the size the printer has stays.
+    f.setPointSizeF(pointSize > 0 ? pointSize : fontChosen_ ? font_.pointSizeF() : DefaultPointSize);
     f.setBold(bold);
     font_ = f;
     fontChosen_ = true;

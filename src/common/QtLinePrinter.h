@@ -40,6 +40,8 @@ public:
     static QString family(const QString &name);
 
     void setOrientation(Orientation orientation) override;
+    // A point size of 0 keeps the size the printer has (10 before any font
+    // was chosen).
     void setFont(const QString &name, double pointSize, bool bold) override;
     void printLine(const QString &line) override;
     void newPage() override;
@@ -47,6 +49,8 @@ public:
     QString errorString() const override { return error_; }
 
 private:
+    static constexpr double DefaultPointSize = 10;
+
     bool start();
     void fail(const QString &why);
     void applyOrientation();

@@ -323,8 +323,9 @@ void ReportEditor::salva()
 
 void ReportEditor::carica()
 {
-    const QString percorso =
-        Dialogs::instance().openFileName(this, TitoloDialogo, MainModule::instance().PercorsoReport, FiltroReport);
+    // The dialog opens in the report folder with "*.RKT" as its file name.
+    const QString percorso = Dialogs::instance().openFileName(
+        this, TitoloDialogo, MainModule::instance().PercorsoReport + QStringLiteral("*.RKT"), FiltroReport);
     if (percorso.isEmpty())
         return;
     QString errore;

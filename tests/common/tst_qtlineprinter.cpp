@@ -19,6 +19,8 @@ private slots:
     void standInFonts();
     void printsPagesAndOrientation();
     void longDocumentBreaksPages();
+    void fontWithoutSizeKeepsTheSize_data();
+    void fontWithoutSizeKeepsTheSize();
     void failingPrinterReportsAndRecovers();
     void noPrinterChosen();
     void sharedPrinter();
@@ -26,6 +28,8 @@ private slots:
 private:
     static QByteArray readAll(const QString &path);
     static int pages(const QByteArray &pdf);
+    // The pages of 400 lines printed after the given font changes.
+    int pagesOf400Lines(const QString &name, const QList<double> &sizes);
     QTemporaryDir dir_;
 };
 
@@ -121,6 +125,42 @@ void TstQtLinePrinter::longDocumentBreaksPages()
         p.printLine(QStringLiteral("riga %1").arg(i));
     QVERIFY(p.endDoc());
     QVERIFY(pages(readAll(file)) >= 3);
+}
+
+int TstQtLinePrinter::pagesOf400Lines(const QString &name, const QList<double> &sizes)
+{
+    QtLinePrinter p;
+    const QString file = dir_.filePath(name);
+    p.printer()->setOutputFormat(QPrinter::PdfFormat);
+    p.printer()->setOutputFileName(file);
+    p.printer()->setPageSize(QPageSize(QPageSize::A4));
+    p.setOrientation(LinePrinter::Orientation::Portrait);
+    for (double size : sizes)
+        p.setFont(QStringLiteral("Courier New"), size, true);
+    for (int i = 0; i < 400; ++i)
+        p.printLine(QStringLiteral("riga %1").arg(i));
+    if (!p.endDoc())
+        return -1;
+    return pages(readAll(file));
+}
+
+void TstQtLinePrinter::fontWithoutSizeKeepsTheSize_data()
+{
+    QTest::addColumn<QList<double>>("sizes");
+    QTest::addColumn<double>("size");
+    QTest::newRow("after a size of 8") << QList<double>{8, 0} << 8.0;
+    QTest::newRow("after a size of 14") << QList<double>{14, 0} << 14.0;
+    QTest::newRow("before any font: the printer's 10") << QList<double>{0} << 10.0;
+}
+
+// A font chosen without a size (0) keeps the size the printer has.
+void TstQtLinePrinter::fontWithoutSizeKeepsTheSize()
+{
+    QFETCH(QList<double>, sizes);
+    QFETCH(double, size);
+    const int expected = pagesOf400Lines(QStringLiteral("atteso.pdf"), {size});
+    QVERIFY(expected > 1);
+    QCOMPARE(pagesOf400Lines(QStringLiteral("senza.pdf"), sizes), expected);
 }
 
 void TstQtLinePrinter::failingPrinterReportsAndRecovers()

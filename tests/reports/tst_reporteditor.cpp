@@ -633,7 +633,8 @@ void TstReportEditor::loadReplacesTheList()
     const ScriptedDialogs::FileRequest &r = dialogs_->fileRequests.first();
     QVERIFY(!r.save);
     QCOMPARE(r.title, QStringLiteral("Gestione Report"));
-    QCOMPARE(r.folder, folder());
+    // It opens in the report folder with "*.RKT" as its file name.
+    QCOMPARE(r.folder, folder() + QStringLiteral("*.RKT"));
     QVERIFY(r.filter.startsWith(QStringLiteral("Report (*.RKT)")));
     QCOMPARE(e->Nome->text(), QStringLiteral("mio"));
     QVERIFY(dialogs_->messages.isEmpty());
