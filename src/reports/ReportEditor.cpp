@@ -1,6 +1,7 @@
 #include "ReportEditor.h"
 
 #include "IconeReport.h"
+#include "ListaReport.h"
 #include "ReportFile.h"
 #include "ReportHeaders.h"
 #include "ReportPrinting.h"
@@ -65,15 +66,7 @@ QString ReportEditor::nome(Sede sede, Ruolo ruolo)
 
 ReportEditor::ReportEditor(Sede sede, ContextHelp *help, QWidget *parent) : QWidget(parent), sede_(sede)
 {
-    List1 = new QListWidget(this);
-    List1->setObjectName(QStringLiteral("List1"));
-    // Report lines line up in columns: a fixed-pitch font.
-    QFont fixed(QStringLiteral("Courier New"));
-    fixed.setStyleHint(QFont::TypeWriter);
-    fixed.setPointSizeF(8.25);
-    List1->setFont(fixed);
-    List1->setSelectionMode(QAbstractItemView::SingleSelection);
-    List1->setSortingEnabled(false);
+    List1 = ListaReport::crea(this, 8.25);
     List1->setFocusPolicy(Qt::StrongFocus);
 
     auto *etichettaTesto = new QLabel(QStringLiteral("testo da inserire"), this);
@@ -164,11 +157,7 @@ ReportEditor::ReportEditor(Sede sede, ContextHelp *help, QWidget *parent) : QWid
 
 QStringList ReportEditor::righe() const
 {
-    QStringList out;
-    out.reserve(List1->count());
-    for (int i = 0; i < List1->count(); ++i)
-        out << List1->item(i)->text();
-    return out;
+    return ListaReport::righe(List1);
 }
 
 void ReportEditor::accoda(const QString &riga)
@@ -178,8 +167,7 @@ void ReportEditor::accoda(const QString &riga)
 
 int ReportEditor::indiceCorrente() const
 {
-    const QListWidgetItem *item = List1->currentItem();
-    return item && item->isSelected() ? List1->row(item) : -1;
+    return ListaReport::indiceCorrente(List1);
 }
 
 void ReportEditor::aggiungiPulsante(QToolButton *b)
@@ -192,11 +180,7 @@ void ReportEditor::aggiungiPulsante(QToolButton *b)
 
 void ReportEditor::seguiFinestra(QSize esterno)
 {
-    const int w = esterno.width() - Twips::toPixels(100);
-    const int h = esterno.height() - Twips::toPixels(1000);
-    if (w < 0 || h < 0)
-        return;
-    List1->setGeometry(0, 0, w, h);
+    ListaReport::seguiFinestra(List1, esterno);
 }
 
 void ReportEditor::nessunaRigaCorrente()

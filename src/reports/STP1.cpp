@@ -1,6 +1,7 @@
 #include "STP1.h"
 
 #include "IconeReport.h"
+#include "ListaReport.h"
 #include "ReportPrinting.h"
 #include "common/Dialogs.h"
 #include "common/LinePrinter.h"
@@ -21,14 +22,7 @@ STP1::STP1(QWidget *parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Anteprima stampa pagina prospetto tabellare"));
     resize(Twips::toPixels(WidthTwips), Twips::toPixels(HeightTwips));
 
-    List1 = new QListWidget(this);
-    List1->setObjectName(QStringLiteral("List1"));
-    QFont fixed(QStringLiteral("Courier New"));
-    fixed.setStyleHint(QFont::TypeWriter);
-    fixed.setPointSizeF(9.75);
-    List1->setFont(fixed);
-    List1->setSelectionMode(QAbstractItemView::SingleSelection);
-    List1->setSortingEnabled(false);
+    List1 = ListaReport::crea(this, 9.75);
 
     auto *etichetta = new QLabel(QStringLiteral("Testo da aggiungere alla maschera"), this);
     testo = new QLineEdit(this);
@@ -90,16 +84,12 @@ void STP1::scrivi(const QStringList &righe)
 
 QStringList STP1::righe() const
 {
-    QStringList out;
-    for (int i = 0; i < List1->count(); ++i)
-        out << List1->item(i)->text();
-    return out;
+    return ListaReport::righe(List1);
 }
 
 int STP1::indiceCorrente() const
 {
-    const QListWidgetItem *item = List1->currentItem();
-    return item && item->isSelected() ? List1->row(item) : -1;
+    return ListaReport::indiceCorrente(List1);
 }
 
 void STP1::togliRiga()
@@ -132,10 +122,5 @@ void STP1::resizeEvent(QResizeEvent *event)
 
 void STP1::adattaLista()
 {
-    const QSize esterno = ChildWindows::outerSize(this);
-    const int w = esterno.width() - Twips::toPixels(100);
-    const int h = esterno.height() - Twips::toPixels(1000);
-    if (w < 0 || h < 0)
-        return;
-    List1->setGeometry(0, 0, w, h);
+    ListaReport::seguiFinestra(List1, ChildWindows::outerSize(this));
 }
