@@ -10,13 +10,9 @@
 
 void SceltaSoglia::applica(ContoCorrenteDati &d, double &ValoreSoglia)
 {
-    int trimestre = 0;
-    Step::run([&] {
-        const QString mese = d.dal.toString(QStringLiteral("dd/MM/yyyy")).mid(3, 2);
-        const int m = mese.toInt();
-        if (m >= 1 && m <= 12)
-            trimestre = (m - 1) / 3 + 1;
-    });
+    // No quarter without a start date (its month reads 0).
+    const int m = d.dal.month();
+    const int trimestre = m >= 1 && m <= 12 ? (m - 1) / 3 + 1 : 0;
 
     auto prendi = [&](int fascia) {
         Step::run([&] {

@@ -11,6 +11,7 @@ private slots:
     void bracket_data();
     void bracket();
     void noCategoryKeepsTheLookupsThreshold();
+    void noStartDateKeepsTheLookupsThreshold();
     void thresholdBoxNotANumber();
     void excess_data();
     void excess();
@@ -95,6 +96,18 @@ void TstSceltaSoglia::noCategoryKeepsTheLookupsThreshold()
     SceltaSoglia::applica(d, ValoreSoglia);
     QCOMPARE(d.soglia, QStringLiteral("17,8"));
     QCOMPARE(d.Diff, QStringLiteral("0,434000000000001"));
+}
+
+void TstSceltaSoglia::noStartDateKeepsTheLookupsThreshold()
+{
+    ContoCorrenteDati d = griglia();
+    d.dal = QDate();
+    d.indiceCategoria = 0;
+    d.euro = true;
+    d.Acc = "100,00";
+    double ValoreSoglia = 7.5;
+    SceltaSoglia::applica(d, ValoreSoglia);
+    QCOMPARE(d.soglia, QStringLiteral("7,5"));
 }
 
 void TstSceltaSoglia::thresholdBoxNotANumber()
