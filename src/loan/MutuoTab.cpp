@@ -548,20 +548,15 @@ QString MutuoTab::calcolaTasso()
 
 QString MutuoTab::calcolaNumeroRate()
 {
-    CalcoloPossibile = true;
     const auto importo = ItalianNumber::tryRead(txtImporto->text());
     const auto rata = ItalianNumber::tryRead(txtRata->text());
     const auto tasso = ItalianNumber::tryRead(txtTasso->text());
-    std::optional<double> n;
+    std::optional<double> NumRateCalcolato;
     if (importo && rata && tasso)
-        n = LoanFormulas::NumeroRate(*tasso, RateAnno, *rata, *importo);
-    if (n)
-        NumRateCalcolato = *n;
-    else
-        CalcoloPossibile = false;
-    if (!CalcoloPossibile)
+        NumRateCalcolato = LoanFormulas::NumeroRate(*tasso, RateAnno, *rata, *importo);
+    if (!NumRateCalcolato)
         return CalcoloImpossibile;
-    txtNumRate->setText(NumberFormat::plain(NumRateCalcolato));
+    txtNumRate->setText(NumberFormat::plain(*NumRateCalcolato));
     return PianoAmm();
 }
 
@@ -569,6 +564,7 @@ QString MutuoTab::calcolaImporto()
 {
     if (QString m = controllaDati({txtNumRate, txtTasso, txtRata}, true); !m.isEmpty())
         return m;
+    double ImportoCalcolato = 0;
     const bool fatto = Step::run([&] {
         ImportoCalcolato = LoanFormulas::ImportoMutuo(ItalianNumber::read(txtTasso->text()), RateAnno,
                                                       ItalianNumber::read(txtNumRate->text()),
