@@ -36,6 +36,12 @@ const QString CalcoloImpossibile = QStringLiteral("Calcolo impossibile, riprova 
 const QString PatternEuro = QStringLiteral("#,#0.00");
 const QString PatternImporto = QStringLiteral("#,###,##0.00");
 
+// The names of the four quantities in the messages.
+const QString NomeImporto = QStringLiteral("Importo Mutuo");
+const QString NomeNumRate = QStringLiteral("Numero Rate");
+const QString NomeTasso = QStringLiteral("Tasso Annuo");
+const QString NomeRata = QStringLiteral("Importo Rata");
+
 // Instalments per year of the six frequency options.
 constexpr int RatePerAnno[6] = {12, 6, 4, 3, 2, 1};
 
@@ -435,25 +441,21 @@ void MutuoTab::CmdCalcola_Click()
 
 QString MutuoTab::risolvi(int codice)
 {
-    const QString im = QStringLiteral("Importo Mutuo");
-    const QString nr = QStringLiteral("Numero Rate");
-    const QString ta = QStringLiteral("Tasso Annuo");
-    const QString ir = QStringLiteral("Importo Rata");
     const QString tre = QStringLiteral("Ho bisogno di almeno 3 dei seguenti dati:");
     const QString due = QStringLiteral("Ho bisogno di almeno 2 dei seguenti dati:");
     const QString uno = QStringLiteral("Ho bisogno di uno dei seguenti dati:");
     switch (codice) {
-    case 0: return elenco(tre, {im, nr, ta, ir});
-    case 1: return elenco(due, {nr, ta, ir});
-    case 2: return elenco(due, {im, ta, ir});
-    case 6: return elenco(due, {im, nr, ir});
-    case 10: return elenco(due, {im, nr, ta});
-    case 3: return elenco(uno, {ta, ir});
-    case 7: return elenco(uno, {nr, ir});
-    case 8: return elenco(uno, {im, ir});
-    case 11: return elenco(uno, {nr, ta});
-    case 12: return elenco(uno, {im, ta});
-    case 16: return elenco(uno, {im, nr});
+    case 0: return elenco(tre, {NomeImporto, NomeNumRate, NomeTasso, NomeRata});
+    case 1: return elenco(due, {NomeNumRate, NomeTasso, NomeRata});
+    case 2: return elenco(due, {NomeImporto, NomeTasso, NomeRata});
+    case 6: return elenco(due, {NomeImporto, NomeNumRate, NomeRata});
+    case 10: return elenco(due, {NomeImporto, NomeNumRate, NomeTasso});
+    case 3: return elenco(uno, {NomeTasso, NomeRata});
+    case 7: return elenco(uno, {NomeNumRate, NomeRata});
+    case 8: return elenco(uno, {NomeImporto, NomeRata});
+    case 11: return elenco(uno, {NomeNumRate, NomeTasso});
+    case 12: return elenco(uno, {NomeImporto, NomeTasso});
+    case 16: return elenco(uno, {NomeImporto, NomeNumRate});
     case 9:
     case 19: return calcolaRata();
     case 13: return calcolaTasso();
@@ -471,13 +473,13 @@ QString MutuoTab::nonNumeri(std::initializer_list<QLineEdit *> boxes) const
         if (ItalianNumber::isNumber(b->text()))
             continue;
         if (b == txtImporto)
-            nomi << QStringLiteral("Importo Mutuo");
+            nomi << NomeImporto;
         else if (b == txtNumRate)
-            nomi << QStringLiteral("Numero Rate");
+            nomi << NomeNumRate;
         else if (b == txtTasso)
-            nomi << QStringLiteral("Tasso Annuo");
+            nomi << NomeTasso;
         else if (b == txtRata)
-            nomi << QStringLiteral("Importo Rata");
+            nomi << NomeRata;
     }
     if (nomi.isEmpty())
         return {};
@@ -548,20 +550,15 @@ QString MutuoTab::calcolaTasso()
 
 QString MutuoTab::calcolaNumeroRate()
 {
-    CalcoloPossibile = true;
     const auto importo = ItalianNumber::tryRead(txtImporto->text());
     const auto rata = ItalianNumber::tryRead(txtRata->text());
     const auto tasso = ItalianNumber::tryRead(txtTasso->text());
-    std::optional<double> n;
+    std::optional<double> NumRateCalcolato;
     if (importo && rata && tasso)
-        n = LoanFormulas::NumeroRate(*tasso, RateAnno, *rata, *importo);
-    if (n)
-        NumRateCalcolato = *n;
-    else
-        CalcoloPossibile = false;
-    if (!CalcoloPossibile)
+        NumRateCalcolato = LoanFormulas::NumeroRate(*tasso, RateAnno, *rata, *importo);
+    if (!NumRateCalcolato)
         return CalcoloImpossibile;
-    txtNumRate->setText(NumberFormat::plain(NumRateCalcolato));
+    txtNumRate->setText(NumberFormat::plain(*NumRateCalcolato));
     return PianoAmm();
 }
 
@@ -569,6 +566,7 @@ QString MutuoTab::calcolaImporto()
 {
     if (QString m = controllaDati({txtNumRate, txtTasso, txtRata}, true); !m.isEmpty())
         return m;
+    double ImportoCalcolato = 0;
     const bool fatto = Step::run([&] {
         ImportoCalcolato = LoanFormulas::ImportoMutuo(ItalianNumber::read(txtTasso->text()), RateAnno,
                                                       ItalianNumber::read(txtNumRate->text()),

@@ -96,7 +96,4 @@ private:
     AmortisationPlan::Valori valori_;
     qint16 RateAnno = 0;
     qint16 MesiRata = 0;
-    double ImportoCalcolato = 0;
-    double NumRateCalcolato = 0;
-    bool CalcoloPossibile = false;
 };

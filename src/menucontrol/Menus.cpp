@@ -245,34 +245,21 @@ void Menus::LayoutButtons()
 
 void Menus::ScrollItemsUp()
 {
-    VMenu *current = Item(m_menuCorrente);
-    if (!current)
-        return;
-    current->setTopMenuItem(current->TopMenuItem() - 1);
-    current->HideButton(1, 0);
-    if (startDrawing()) {
-        PictureBox &menu = *m_menu;
-        const int w = menu.ScaleWidth();
-        const int y1 = m_menuCorrente * m_buttonHeight;
-        const int c = ItemAreaBottom();
-        const int strip = m_buttonHeight + 3;
-        for (int i = 0; i < 32; ++i) {
-            menu.copyBlock(0, y1 + 2, w, c - y1 - 2, menu, 0, y1);
-            menu.copyBlock(0, y1, w, 2, *m_cache, 0, strip);
-            menu.showStep();
-        }
-    }
-    PaintMenuItems();
-    LayoutButtons();
+    scrollItems(-1);
 }
 
 void Menus::ScrollItemsDown()
 {
+    scrollItems(1);
+}
+
+void Menus::scrollItems(int step)
+{
     VMenu *current = Item(m_menuCorrente);
     if (!current)
         return;
-    current->setTopMenuItem(current->TopMenuItem() + 1);
-    current->HideButton(-1, 0);
+    current->setTopMenuItem(current->TopMenuItem() + step);
+    current->HideButton(-step, 0);
     if (startDrawing()) {
         PictureBox &menu = *m_menu;
         const int w = menu.ScaleWidth();
@@ -280,8 +267,13 @@ void Menus::ScrollItemsDown()
         const int c = ItemAreaBottom();
         const int strip = m_buttonHeight + 3;
         for (int i = 0; i < 32; ++i) {
-            menu.copyBlock(0, y1, w, c - y1, menu, 0, y1 + 2);
-            menu.copyBlock(0, c - 2, w, 2, *m_cache, 0, strip);
+            if (step < 0) {
+                menu.copyBlock(0, y1 + 2, w, c - y1 - 2, menu, 0, y1);
+                menu.copyBlock(0, y1, w, 2, *m_cache, 0, strip);
+            } else {
+                menu.copyBlock(0, y1, w, c - y1, menu, 0, y1 + 2);
+                menu.copyBlock(0, c - 2, w, 2, *m_cache, 0, strip);
+            }
             menu.showStep();
         }
     }

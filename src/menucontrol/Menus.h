@@ -62,6 +62,9 @@ private:
     // Prepares the menu surface for drawing; false when there is nothing
     // to draw on or no group to draw.
     bool startDrawing() const;
+    // Moves the current group's items one place: step -1 brings the item
+    // above into view, step 1 the item below, in a short animation.
+    void scrollItems(int step);
 
     std::vector<std::unique_ptr<VMenu>> m_menuList;
     PictureBox *m_menu = nullptr;
