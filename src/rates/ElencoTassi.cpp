@@ -69,10 +69,5 @@ QString ElencoTassi::voce(const RecTassi &r)
 
 QString ElencoTassi::chiaveVoce(const QString &voce)
 {
-    return togliSpazi(voce.mid(5, 1) + togliSpazi(voce.left(4)));
-}
-
-QString ElencoTassi::togliSpazi(const QString &testo)
-{
-    return senzaSpazi(testo);
+    return senzaSpazi(voce.mid(5, 1) + senzaSpazi(voce.left(4)));
 }
