@@ -2,7 +2,7 @@
 
 #include "CasellaGiorni.h"
 #include "common/ItalianNumber.h"
-#include "common/StepFailure.h"
+#include "common/Step.h"
 #include "common/Twips.h"
 #include "widgets/ChildWindows.h"
 #include "widgets/Pictures.h"
@@ -99,11 +99,9 @@ void Calendario::DateClick()
 QDate Calendario::spostata(const QDate &data1, const QString &testo)
 {
     double giorni = 0;
-    try {
-        giorni = ItalianNumber::leading(testo);
-    } catch (const StepFailure &) {
-        return {}; // an exponent beyond any number: beyond any date too
-    }
+    // An exponent beyond any number is beyond any date too.
+    if (!Step::run([&] { giorni = ItalianNumber::leading(testo); }))
+        return {};
     giorni = std::trunc(giorni);
     const double distanza = double(primaData().daysTo(ultimaData()));
     if (!data1.isValid() || !std::isfinite(giorni) || std::abs(giorni) > distanza)

@@ -1,5 +1,7 @@
 #include "ElencoTassi.h"
 
+#include "CaselleTassi.h"
+
 #include "common/NumberFormat.h"
 #include "common/RecordBuffer.h"
 #include "common/Testo.h"
@@ -41,10 +43,10 @@ QStringList ElencoTassi::righe(const RecTassi &r)
     const QString y = anno(r);
     const QString q = trimestre(r);
     const QString sep = QStringLiteral("  ");
-    // The thresholds of the overdrafts are never stored: 1.5 times the
-    // average, in double precision from the stored value.
-    const double soglia7 = double(r.Medio7) * 1.5;
-    const double soglia8 = double(r.Medio8) * 1.5;
+    // The thresholds of the overdrafts are never stored: derived from the
+    // stored average, in double precision, as the window derives them.
+    const double soglia7 = CaselleTassi::sogliaDi(double(r.Medio7));
+    const double soglia8 = CaselleTassi::sogliaDi(double(r.Medio8));
 
     QString a = y + q + QStringLiteral("A") + QStringLiteral(" ") + q + QStringLiteral("° trim. ") + y
         + QStringLiteral("  1° S. ") + tassoSingolo(r.Medio1) + sep + tassoSingolo(r.Soglia1) + sep
@@ -67,10 +69,5 @@ QString ElencoTassi::voce(const RecTassi &r)
 
 QString ElencoTassi::chiaveVoce(const QString &voce)
 {
-    return togliSpazi(voce.mid(5, 1) + togliSpazi(voce.left(4)));
-}
-
-QString ElencoTassi::togliSpazi(const QString &testo)
-{
-    return senzaSpazi(testo);
+    return senzaSpazi(voce.mid(5, 1) + senzaSpazi(voce.left(4)));
 }

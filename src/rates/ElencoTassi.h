@@ -33,9 +33,6 @@ public:
     // whole trimmed. "2011 1° trim. " gives "12011".
     static QString chiaveVoce(const QString &voce);
 
-    // The text without the blanks at either end (other white space stays).
-    static QString togliSpazi(const QString &testo);
-
     // A rate written "#0.00" and right-aligned in five characters; a longer
     // text stays whole.
     static QString tasso(double valore);

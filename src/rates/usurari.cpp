@@ -12,6 +12,7 @@
 #include "common/NumberFormat.h"
 #include "common/ProgramSettings.h"
 #include "common/Step.h"
+#include "common/Testo.h"
 #include "common/Twips.h"
 #include "shell/MainModule.h"
 #include "widgets/CasellaTesto.h"
@@ -344,9 +345,9 @@ void usurari::richiama(const QString &voce)
     TU[7]->setText(NumberFormat::format(CaselleTassi::sogliaDi(double(r.Medio8)), DueDecimali));
 
     auto scegli = [](QComboBox *lista, const QString &testo) {
-        const QString cercato = ElencoTassi::togliSpazi(testo);
+        const QString cercato = senzaSpazi(testo);
         for (int i = 0; i < lista->count(); ++i) {
-            if (ElencoTassi::togliSpazi(lista->itemText(i)) == cercato) {
+            if (senzaSpazi(lista->itemText(i)) == cercato) {
                 lista->setCurrentIndex(i);
                 return;
             }
@@ -358,7 +359,7 @@ void usurari::richiama(const QString &voce)
 
 QString usurari::chiaveImmessa() const
 {
-    return ElencoTassi::togliSpazi(Combo1->currentText()) + ElencoTassi::togliSpazi(Combo2->currentText());
+    return senzaSpazi(Combo1->currentText()) + senzaSpazi(Combo2->currentText());
 }
 
 void usurari::leggiCaselle(RecTassi &r) const

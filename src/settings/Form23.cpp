@@ -299,12 +299,13 @@ void Form23::Salva_Click()
     imposta.Riserva1 = RecordBuffer::fixedText(QStringLiteral("0"), int(imposta.Riserva1.size()));
     imposta.Decimali = nuoviDecimali;
     imposta.NomeUtente = RecordBuffer::fixedText(nome, int(imposta.NomeUtente.size()));
-    try {
+    const bool passwordPronta = Step::run([&] {
         if (!PassW->text().isEmpty())
             mm.MemorizzaPassword(PassW->text());
         else
             mm.conservaPassword();
-    } catch (const StepFailure &) {
+    });
+    if (!passwordPronta) {
         mm.Imposta = vecchiaImposta;
         avvisa(QStringLiteral("La password non si può registrare: il sistema non ha fornito dati casuali.\n"
                               "Le impostazioni non sono state salvate."));
