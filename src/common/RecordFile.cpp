@@ -1,11 +1,11 @@
 #include "RecordFile.h"
 
+#include "SalvaIntero.h"
 #include "StepFailure.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -134,22 +134,14 @@ void RecordFile::replace(int n, const QByteArray &record) const
         content.append(QByteArray(offset + length_ - content.size(), '\0'));
     content.replace(offset, length_, record);
 
-    QSaveFile f(p);
-    f.setDirectWriteFallback(false);
-    if (!f.open(QIODevice::WriteOnly))
-        throw StepFailure(f.errorString().toStdString());
-    const QFileDevice::Permissions keep = info.exists() ? info.permissions() : QFileDevice::Permissions();
+    std::optional<QFileDevice::Permissions> permessi;
     if (ownerOnly_)
-        f.setPermissions(OwnerOnly);
-    else if (keep)
-        f.setPermissions(keep);
-    if (f.write(content) != content.size()) {
-        const std::string reason = f.errorString().toStdString();
-        f.cancelWriting();
-        throw StepFailure(reason);
-    }
-    if (!f.commit())
-        throw StepFailure(f.errorString().toStdString());
+        permessi = OwnerOnly;
+    else if (info.exists() && info.permissions())
+        permessi = info.permissions();
+    QString errore;
+    if (!salvaIntero(p, content, &errore, permessi))
+        throw StepFailure(errore.toStdString());
 }
 
 void RecordFile::truncate(qint64 size) const
