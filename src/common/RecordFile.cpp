@@ -56,7 +56,11 @@ QString RecordFile::path() const
 
 void RecordFile::ensureExists() const
 {
-    const QString p = path();
+    ensureExistsAt(path());
+}
+
+void RecordFile::ensureExistsAt(const QString &p) const
+{
     const QFileInfo info(p);
     if (info.isFile())
         return;
@@ -78,8 +82,10 @@ QByteArray RecordFile::read(int n) const
 {
     if (n < 1)
         throw StepFailure("bad record number");
-    ensureExists();
-    QFile f(path());
+    // Looked up once: the name may need a search of the folder.
+    const QString p = path();
+    ensureExistsAt(p);
+    QFile f(p);
     if (!f.open(QIODevice::ReadOnly))
         throw StepFailure("cannot open " + f.fileName().toStdString());
     QByteArray rec(length_, '\0');
@@ -97,8 +103,10 @@ void RecordFile::write(int n, const QByteArray &record) const
 {
     if (n < 1 || record.size() != length_)
         throw StepFailure("bad record");
-    ensureExists();
-    QFile f(path());
+    // Looked up once: the name may need a search of the folder.
+    const QString p = path();
+    ensureExistsAt(p);
+    QFile f(p);
     if (!f.open(QIODevice::ReadWrite))
         throw StepFailure("cannot open " + f.fileName().toStdString());
     const qint64 offset = qint64(n - 1) * length_;
