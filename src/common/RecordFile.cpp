@@ -1,11 +1,11 @@
 #include "RecordFile.h"
 
+#include "SalvaIntero.h"
 #include "StepFailure.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -56,7 +56,11 @@ QString RecordFile::path() const
 
 void RecordFile::ensureExists() const
 {
-    const QString p = path();
+    ensureExistsAt(path());
+}
+
+void RecordFile::ensureExistsAt(const QString &p) const
+{
     const QFileInfo info(p);
     if (info.isFile())
         return;
@@ -78,8 +82,10 @@ QByteArray RecordFile::read(int n) const
 {
     if (n < 1)
         throw StepFailure("bad record number");
-    ensureExists();
-    QFile f(path());
+    // Looked up once: the name may need a search of the folder.
+    const QString p = path();
+    ensureExistsAt(p);
+    QFile f(p);
     if (!f.open(QIODevice::ReadOnly))
         throw StepFailure("cannot open " + f.fileName().toStdString());
     QByteArray rec(length_, '\0');
@@ -97,8 +103,10 @@ void RecordFile::write(int n, const QByteArray &record) const
 {
     if (n < 1 || record.size() != length_)
         throw StepFailure("bad record");
-    ensureExists();
-    QFile f(path());
+    // Looked up once: the name may need a search of the folder.
+    const QString p = path();
+    ensureExistsAt(p);
+    QFile f(p);
     if (!f.open(QIODevice::ReadWrite))
         throw StepFailure("cannot open " + f.fileName().toStdString());
     const qint64 offset = qint64(n - 1) * length_;
@@ -134,22 +142,14 @@ void RecordFile::replace(int n, const QByteArray &record) const
         content.append(QByteArray(offset + length_ - content.size(), '\0'));
     content.replace(offset, length_, record);
 
-    QSaveFile f(p);
-    f.setDirectWriteFallback(false);
-    if (!f.open(QIODevice::WriteOnly))
-        throw StepFailure(f.errorString().toStdString());
-    const QFileDevice::Permissions keep = info.exists() ? info.permissions() : QFileDevice::Permissions();
+    std::optional<QFileDevice::Permissions> permessi;
     if (ownerOnly_)
-        f.setPermissions(OwnerOnly);
-    else if (keep)
-        f.setPermissions(keep);
-    if (f.write(content) != content.size()) {
-        const std::string reason = f.errorString().toStdString();
-        f.cancelWriting();
-        throw StepFailure(reason);
-    }
-    if (!f.commit())
-        throw StepFailure(f.errorString().toStdString());
+        permessi = OwnerOnly;
+    else if (info.exists() && info.permissions())
+        permessi = info.permissions();
+    QString errore;
+    if (!salvaIntero(p, content, &errore, permessi))
+        throw StepFailure(errore.toStdString());
 }
 
 void RecordFile::truncate(qint64 size) const

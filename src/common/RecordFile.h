@@ -60,6 +60,8 @@ public:
     static QString resolve(const QString &folder, const QString &name);
 
 private:
+    void ensureExistsAt(const QString &path) const;
+
     QString folder_;
     QString name_;
     int length_;

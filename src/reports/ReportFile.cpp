@@ -1,10 +1,10 @@
 #include "ReportFile.h"
 
 #include "common/Cp1252.h"
+#include "common/SalvaIntero.h"
 #include "common/Testo.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -53,24 +53,7 @@ QStringList ReportFile::righe(const QByteArray &contenuto)
 
 bool ReportFile::salva(const QString &percorso, const QStringList &righe, QString *errore)
 {
-    QSaveFile file(percorso);
-    // Never write into the file itself: a failure must leave it whole.
-    file.setDirectWriteFallback(false);
-    const QByteArray dati = contenuto(righe);
-    // Unbuffered, so that a write the disk refuses is seen here and not lost
-    // in a flush at closing.
-    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    if (ok)
-        ok = file.write(dati) == dati.size();
-    if (ok)
-        ok = file.commit();
-    if (!ok) {
-        if (errore)
-            *errore = file.errorString();
-        if (file.isOpen())
-            file.cancelWriting();
-    }
-    return ok;
+    return salvaIntero(percorso, contenuto(righe), errore);
 }
 
 std::optional<QStringList> ReportFile::carica(const QString &percorso, QString *errore)
