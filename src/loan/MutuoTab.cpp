@@ -78,11 +78,6 @@ private:
     bool attiva_ = true;
 };
 
-bool isEnter(const QKeyEvent *key)
-{
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-}
-
 QString elenco(const QString &primaRiga, const QStringList &nomi)
 {
     return primaRiga + Crlf + Crlf + nomi.join(Crlf);
@@ -325,7 +320,7 @@ bool MutuoTab::eventFilter(QObject *watched, QEvent *event)
 
 bool MutuoTab::tastoPremuto(QObject *watched, QKeyEvent *key)
 {
-    const bool enter = isEnter(key);
+    const bool enter = tastoInvio(key);
     if (oltreIlLimite(watched, key))
         return true;
     if (watched == txtImporto) {

@@ -55,11 +55,6 @@ QString nomeMostrato(const QByteArray &campo)
     return senzaSpazi(nome);
 }
 
-bool invio(const QKeyEvent *key)
-{
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-}
-
 } // namespace
 
 Form23::Form23(QWidget *parent) : QWidget(parent)
@@ -222,17 +217,17 @@ bool Form23::eventFilter(QObject *watched, QEvent *event)
 // True when the key is dropped.
 bool Form23::filtraTasto(QLineEdit *box, const QKeyEvent *key)
 {
-    if (box == NomeUt && invio(key)) {
+    if (box == NomeUt && tastoInvio(key)) {
         PassW->setFocus(Qt::OtherFocusReason);
         return true;
     }
     if (box == PassW)
-        return invio(key);
+        return tastoInvio(key);
     if (box != decimali)
         return false;
 
     // Only the digits 0 to 3, Backspace and Enter; Enter moves on.
-    if (invio(key)) {
+    if (tastoInvio(key)) {
         NomeUt->setFocus(Qt::OtherFocusReason);
         return true;
     }

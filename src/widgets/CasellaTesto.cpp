@@ -16,7 +16,7 @@ void CasellaTesto::keyPressEvent(QKeyEvent *event)
         QLineEdit::keyPressEvent(event);
         return;
     }
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (tastoInvio(event)) {
         event->accept();
         focusNextChild();
         return;

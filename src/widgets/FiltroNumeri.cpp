@@ -37,6 +37,11 @@ bool filtraTastoNumero(QLineEdit *box, const QKeyEvent *key, const std::function
     return true;
 }
 
+bool tastoInvio(const QKeyEvent *key)
+{
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
 TastoDigitato classificaTasto(const QKeyEvent *key)
 {
     switch (key->key()) {

@@ -35,3 +35,6 @@ struct TastoDigitato
     QChar carattere;
 };
 TastoDigitato classificaTasto(const QKeyEvent *key);
+
+// Enter, from the main keyboard or the keypad.
+bool tastoInvio(const QKeyEvent *key);
