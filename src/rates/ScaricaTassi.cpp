@@ -1,11 +1,9 @@
 #include "ScaricaTassi.h"
 
 #include "ServerTassi.h"
-#include "SessioneCurl.h"
+#include "LibCurl.h"
 
 #include <QFile>
-
-#include <curl/curl.h>
 
 #include <algorithm>
 
@@ -35,14 +33,14 @@ void azzeraPassword(QByteArray &p)
 
 ScaricaTassi::ScaricaTassi() : bufferErrore_(CURL_ERROR_SIZE + 1, '\0')
 {
-    SessioneCurl::inizializza();
-    curl_ = curl_easy_init();
+    if (const LibCurl *lib = LibCurl::apri())
+        curl_ = lib->easy_init();
 }
 
 ScaricaTassi::~ScaricaTassi()
 {
     if (curl_)
-        curl_easy_cleanup(static_cast<CURL *>(curl_));
+        LibCurl::apri()->easy_cleanup(static_cast<CURL *>(curl_));
     azzeraPassword(password_);
 }
 
@@ -88,39 +86,44 @@ bool ScaricaTassi::scarica(const QString &remoto, const QString &locale)
 
 bool ScaricaTassi::esegui(const QByteArray &url, void *destinazione)
 {
+    const LibCurl *lib = LibCurl::apri();
+    if (!lib) {
+        errore_ = QStringLiteral("libreria libcurl non disponibile: ") + LibCurl::erroreApertura();
+        return false;
+    }
     auto *curl = static_cast<CURL *>(curl_);
     if (!curl) {
-        errore_ = QString::fromUtf8(curl_easy_strerror(CURLE_FAILED_INIT));
+        errore_ = QString::fromUtf8(lib->easy_strerror(CURLE_FAILED_INIT));
         return false;
     }
     std::fill(bufferErrore_.begin(), bufferErrore_.end(), '\0');
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, bufferErrore_.data());
-    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp");
-    curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
-    curl_easy_setopt(curl, CURLOPT_PROXY, "");
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, AttesaConnessione);
-    curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, AttesaRisposta);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, TempoMinimaVelocita);
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(DimensioneMassima));
-    curl_easy_setopt(curl, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_NOCWD));
+    lib->easy_setopt(curl, CURLOPT_ERRORBUFFER, bufferErrore_.data());
+    lib->easy_setopt(curl, CURLOPT_URL, url.constData());
+    lib->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp");
+    lib->easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
+    lib->easy_setopt(curl, CURLOPT_PROXY, "");
+    lib->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    lib->easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, AttesaConnessione);
+    lib->easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, AttesaRisposta);
+    lib->easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    lib->easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, TempoMinimaVelocita);
+    lib->easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(DimensioneMassima));
+    lib->easy_setopt(curl, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_NOCWD));
     if (!utente_.isEmpty()) {
-        curl_easy_setopt(curl, CURLOPT_USERNAME, utente_.constData());
-        curl_easy_setopt(curl, CURLOPT_PASSWORD, password_.constData());
+        lib->easy_setopt(curl, CURLOPT_USERNAME, utente_.constData());
+        lib->easy_setopt(curl, CURLOPT_PASSWORD, password_.constData());
     }
-    curl_easy_setopt(curl, CURLOPT_NOBODY, destinazione ? 0L : 1L);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &scrivi);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, destinazione);
+    lib->easy_setopt(curl, CURLOPT_NOBODY, destinazione ? 0L : 1L);
+    lib->easy_setopt(curl, CURLOPT_WRITEFUNCTION, &scrivi);
+    lib->easy_setopt(curl, CURLOPT_WRITEDATA, destinazione);
 
-    const CURLcode esito = curl_easy_perform(curl);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
+    const CURLcode esito = lib->easy_perform(curl);
+    lib->easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
     if (esito == CURLE_OK) {
         errore_.clear();
         return true;
     }
     const QString testo = QString::fromUtf8(bufferErrore_.constData());
-    errore_ = testo.isEmpty() ? QString::fromUtf8(curl_easy_strerror(esito)) : testo;
+    errore_ = testo.isEmpty() ? QString::fromUtf8(lib->easy_strerror(esito)) : testo;
     return false;
 }

@@ -50,6 +50,7 @@ private slots:
     void activationRecentres();
     void exitButtonClosesWithoutQuestion();
     void emptyStartPageLoadsNothing();
+    void startOpensNoDownloadLibrary();
     void browserFollowsTheWindow();
     void startPageLoads();
     void unreachableStartPageChangesNothing();
@@ -265,6 +266,15 @@ void TstTaeg::emptyStartPageLoadsNothing()
     QVERIFY(!t->brwWebBrowser->avviso()->isVisible());
     QVERIFY(!isMapped(QStringLiteral("vrnweb")));
     QVERIFY(!isMapped(QStringLiteral("libQt6WebEngine")));
+}
+
+void TstTaeg::startOpensNoDownloadLibrary()
+{
+    // libcurl and what it brings are opened by the first rate download.
+    start();
+    QVERIFY(taeg());
+    QVERIFY(!isMapped(QStringLiteral("libcurl")));
+    QVERIFY(!isMapped(QStringLiteral("libgnutls")));
 }
 
 void TstTaeg::browserFollowsTheWindow()

@@ -10,6 +10,7 @@
 #include "rates/StatoConnessione.h"
 #include "rates/usurari.h"
 #include "shell/MainModule.h"
+#include "support/MappedLibraries.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QtTest>
@@ -219,6 +220,7 @@ void TstScaricaTassi::serverAddress()
 void TstScaricaTassi::connectionTest()
 {
     QVERIFY(StatoConnessione(server_.indirizzo()));
+    QVERIFY(isMapped(QStringLiteral("libcurl"))); // opened by the first session
     const int closed = ServerFtpProva::portaLibera();
     QVERIFY(closed > 0);
     QVERIFY(!StatoConnessione(QStringLiteral("127.0.0.1:%1").arg(closed), 2000));
