@@ -4,6 +4,7 @@
 #include "widgets/CasellaTesto.h"
 #include "widgets/Connettore.h"
 #include "widgets/ContextHelp.h"
+#include "widgets/Pictures.h"
 #include "ImmissioneConto.h"
 #include "PosizioneCommissione.h"
 #include "RigheReport.h"
@@ -24,7 +25,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -583,11 +583,11 @@ QLayout *ContoCorrenteTab::creaPulsantiReport()
     Via = new QToolButton(this);
     Via->setObjectName(QStringLiteral("Via"));
     Via->setToolTip(QStringLiteral("crea report"));
-    Via->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    Via->setIcon(Pictures::icon(QStringLiteral("riga")));
     SSCommand2 = new QToolButton(this);
     SSCommand2->setObjectName(QStringLiteral("SSCommand2"));
     SSCommand2->setToolTip(QStringLiteral("crea report tabellare"));
-    SSCommand2->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    SSCommand2->setIcon(Pictures::icon(QStringLiteral("tabella")));
     for (QToolButton *b : {Via, SSCommand2}) {
         forteFocus(b);
         b->setIconSize(QSize(24, 24));

@@ -54,6 +54,7 @@ private slots:
     void commissionMove_data();
     void commissionMove();
     void helpSentences();
+    void reportButtonPictures();
     void screenshot();
 
 private:
@@ -590,6 +591,15 @@ void TstContoCorrenteTab::helpSentences()
              QStringLiteral("muove le commissioni di massimo scoperto del periodo, dalla riga interessi alla riga spese"));
     hover(w("dal"));
     QCOMPARE(help->toPlainText(), QStringLiteral("Immettere data inizio periodo"));
+}
+
+void TstContoCorrenteTab::reportButtonPictures()
+{
+    for (const char *name : {"Via", "SSCommand2"}) {
+        auto *b = w<QToolButton>(name);
+        QVERIFY(!b->icon().isNull());
+        QVERIFY(!b->icon().pixmap(b->iconSize()).isNull());
+    }
 }
 
 void TstContoCorrenteTab::screenshot()
