@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <chrono>
@@ -52,6 +53,13 @@ int main(int argc, char *argv[])
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 
     QApplication app(argc, argv);
+    // Qt's raster painting hands each fill of more than about a hundred
+    // spans (a scroll bar's gradient, a tab frame, a group box's border) to
+    // the global thread pool and waits for it. The windows here are small:
+    // waking a thread per processor for each of a few hundred such fills
+    // cost more than the fills themselves (about a tenth of the start-up,
+    // bench/startup.py), so one helper thread takes them.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     QApplication::setApplicationName(QStringLiteral("VRN"));
     if (qEnvironmentVariableIsSet("VRN_FIRST_PAINT"))
         app.installEventFilter(new FirstPaint(&app));
