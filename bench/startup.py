@@ -3,11 +3,14 @@
 
 Starts each program again and again, from the exec to the first paint of its
 main window, under Xvfb and under the offscreen platform, and prints the
-medians, their ratio and the peak memory (max RSS) of both. Both programs
-report their first paint when VRN_FIRST_PAINT is set: they write the
-monotonic clock on their standard output and end. The time of a run is from
-just before the exec to that moment; the whole process, exit included, is
-shown apart. See the README's "Benchmarks" section.
+medians, their ratios and the peak memory (max RSS). The minimal program
+runs twice: with its own 800 x 600 window (the ratio the benchmark is judged
+by) and with its window covering the screen's working area like VRN's main
+window ("full screen"), which shows what the window's size alone costs.
+Both programs report their first paint when VRN_FIRST_PAINT is set: they
+write the monotonic clock on their standard output and end. The time of a
+run is from just before the exec to that moment; the whole process, exit
+included, is shown apart. See the README's "Benchmarks" section.
 
     bench/startup.py                      # build both, 20 runs each, both platforms
     bench/startup.py --runs 50 --platform offscreen
@@ -27,11 +30,11 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 
-def run_once(program, env, timeout):
+def run_once(command, env, timeout):
     """One run: (ms to the first paint, ms to the exit, max RSS in MB)."""
     with tempfile.TemporaryFile() as err:
         start = time.monotonic_ns()
-        proc = subprocess.Popen([program], stdout=subprocess.PIPE, stderr=err, env=env)
+        proc = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=err, env=env)
         deadline = time.monotonic() + timeout
         out = b""
         while True:
@@ -52,7 +55,7 @@ def run_once(program, env, timeout):
                 painted = int(line.split()[1])
                 return (painted - start) / 1e6, (end - start) / 1e6, usage.ru_maxrss / 1024
         err.seek(0)
-        sys.exit(f"{program} ended ({proc.returncode}) without reporting its first paint:\n"
+        sys.exit(f"{' '.join(command)} ended ({proc.returncode}) without reporting its first paint:\n"
                  + err.read().decode(errors="replace"))
 
 
@@ -75,11 +78,11 @@ def start_xvfb():
 def series(programs, env, runs, timeout):
     """Warm-up run, then the programs in turn; the results per program."""
     results = {name: [] for name in programs}
-    for name, path in programs.items():
-        run_once(path, env, timeout)
+    for name, command in programs.items():
+        run_once(command, env, timeout)
     for _ in range(runs):
-        for name, path in programs.items():
-            results[name].append(run_once(path, env, timeout))
+        for name, command in programs.items():
+            results[name].append(run_once(command, env, timeout))
     return results
 
 
@@ -94,11 +97,14 @@ def main():
 
     if not args.no_build:
         subprocess.run(["cmake", "--build", args.build, "-j4", "--target", "vrn", "startup_minimal"], check=True)
+    vrn = os.path.join(args.build, "src", "app", "vrn")
+    minimal = os.path.join(args.build, "bench", "startup_minimal")
     programs = {
-        "VRN": os.path.join(args.build, "src", "app", "vrn"),
-        "minimal": os.path.join(args.build, "bench", "startup_minimal"),
+        "VRN": [vrn],
+        "minimal": [minimal],
+        "full screen": [minimal, "--full-screen"],
     }
-    for path in programs.values():
+    for path in (vrn, minimal):
         if not os.access(path, os.X_OK):
             sys.exit(f"{path} is missing: build it, or leave out --no-build")
 
@@ -125,14 +131,16 @@ def main():
         shutil.rmtree(data, ignore_errors=True)
         shutil.rmtree(runtime, ignore_errors=True)
 
-    print(f"\nStart-up, {args.runs} runs of each program (medians)\n")
-    print(f"{'':<12}{'':<22}{'VRN':>10}{'minimal':>10}{'ratio':>8}")
+    print(f"\nStart-up, {args.runs} runs of each program (medians; ratios of VRN to each)\n")
+    print(f"{'':<12}{'':<24}{'VRN':>8}{'minimal':>9}{'ratio':>7}{'full screen':>13}{'ratio':>7}")
     labels = ["to the first paint (ms)", "whole process (ms)", "peak memory (MB)"]
     for platform, medians in rows:
         for i, label in enumerate(labels):
-            vrn = medians["VRN"][i]
-            minimal = medians["minimal"][i]
-            print(f"{platform if i == 0 else '':<12}{label:<22}{vrn:>10.1f}{minimal:>10.1f}{vrn / minimal:>7.2f}x")
+            v = medians["VRN"][i]
+            m = medians["minimal"][i]
+            f = medians["full screen"][i]
+            print(f"{platform if i == 0 else '':<12}{label:<24}{v:>8.1f}{m:>9.1f}{v / m:>6.2f}x"
+                  f"{f:>13.1f}{v / f:>6.2f}x")
 
 
 if __name__ == "__main__":
