@@ -2,6 +2,7 @@
 #include "app/Taeg.h"
 #include "rates/RateTable.h"
 #include "shell/MainModule.h"
+#include "support/RateFiles.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QtTest>
@@ -97,17 +98,7 @@ RecTassi TstContoCorrenteTab::period(int quarter, int year, float medio1, float 
 
 void TstContoCorrenteTab::writeRates(const QList<RecTassi> &records)
 {
-    QFile rates(dir_.filePath(QStringLiteral("NtassiU.dat")));
-    QVERIFY(rates.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    qint16 k = 0;
-    for (RecTassi r : records) {
-        r.NumRec = ++k;
-        rates.write(r.toBytes());
-    }
-    QFile count(dir_.filePath(QStringLiteral("NRectassiU.dat")));
-    QVERIFY(count.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    const char bytes[2] = {char(k & 0xff), char(k >> 8)};
-    count.write(bytes, 2);
+    QVERIFY(RateFiles::write(dir_.path(), records));
 }
 
 void TstContoCorrenteTab::init()

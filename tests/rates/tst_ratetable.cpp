@@ -1,4 +1,5 @@
 #include "rates/RateTable.h"
+#include "support/RateFiles.h"
 
 #include <QtTest>
 
@@ -49,25 +50,19 @@ RecTassi TstRateTable::period(const QString &key, float base)
 
 void TstRateTable::writeFiles(int count, int records)
 {
-    QFile rates(dir_.filePath("NtassiU.dat"));
-    QVERIFY(rates.open(QIODevice::WriteOnly));
+    QList<RecTassi> periods;
     for (int k = 1; k <= records; ++k) {
         RecTassi r = period(QStringLiteral("%1201%2").arg((k - 1) % 4 + 1).arg(k), float(k));
-        r.NumRec = qint16(k);
         r.Riserva1 = "R";
         r.Riserva2 = "SVD";
-        rates.write(r.toBytes());
+        periods.append(r);
     }
-    QFile counts(dir_.filePath("NRectassiU.dat"));
-    QVERIFY(counts.open(QIODevice::WriteOnly));
-    const char c[2] = {char(count & 0xff), char((count >> 8) & 0xff)};
-    counts.write(c, 2);
+    QVERIFY(RateFiles::write(dir_.path(), periods, count));
 }
 
 QByteArray TstRateTable::fileBytes(const char *name) const
 {
-    QFile f(dir_.filePath(QString::fromLatin1(name)));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return RateFiles::read(dir_.path(), name);
 }
 
 void TstRateTable::firstStartCreatesEmptyFiles()

@@ -11,6 +11,7 @@
 #include "rates/usurari.h"
 #include "shell/MainModule.h"
 #include "support/MappedLibraries.h"
+#include "support/RateFiles.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QtTest>
@@ -63,7 +64,6 @@ private slots:
 
 private:
     static QByteArray rateSet(const QList<QString> &keys, float base);
-    static QByteArray countOf(int n);
     void putOnServer(const char *name, const QByteArray &bytes);
     void putLocal(const char *name, const QByteArray &bytes);
     QByteArray local(const char *name) const;
@@ -80,37 +80,27 @@ private:
 
 QByteArray TstScaricaTassi::rateSet(const QList<QString> &keys, float base)
 {
-    QByteArray bytes;
-    qint16 k = 0;
+    QList<RecTassi> periods;
     for (const QString &key : keys) {
+        const float k = float(periods.size() + 1);
         RecTassi r;
-        r.NumRec = ++k;
         r.setPeriodo(key);
-        r.Medio1 = base + float(k);
-        r.Medio2 = base + float(k) + 0.5f;
-        r.Soglia1 = (base + float(k)) * 1.5f;
-        bytes += r.toBytes();
+        r.Medio1 = base + k;
+        r.Medio2 = base + k + 0.5f;
+        r.Soglia1 = (base + k) * 1.5f;
+        periods.append(r);
     }
-    return bytes;
-}
-
-QByteArray TstScaricaTassi::countOf(int n)
-{
-    return QByteArray(1, char(n & 0xff)) + QByteArray(1, char((n >> 8) & 0xff));
+    return RateFiles::records(periods);
 }
 
 void TstScaricaTassi::putOnServer(const char *name, const QByteArray &bytes)
 {
-    QFile f(QDir(server_.cartella()).filePath(QLatin1String(name)));
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), qint64(bytes.size()));
+    QVERIFY(RateFiles::writeFile(server_.cartella(), name, bytes));
 }
 
 void TstScaricaTassi::putLocal(const char *name, const QByteArray &bytes)
 {
-    QFile f(dir_->filePath(QLatin1String(name)));
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), qint64(bytes.size()));
+    QVERIFY(RateFiles::writeFile(dir_->path(), name, bytes));
 }
 
 QByteArray TstScaricaTassi::local(const char *name) const
@@ -167,9 +157,9 @@ void TstScaricaTassi::init()
     writeSettings(server_.indirizzo());
 
     putLocal("NtassiU.dat", rateSet({QStringLiteral("12010"), QStringLiteral("22010")}, 5));
-    putLocal("NRectassiU.dat", countOf(2));
+    putLocal("NRectassiU.dat", RateFiles::count(2));
     putOnServer("NtassiU.dat", rateSet({QStringLiteral("12011"), QStringLiteral("22011"), QStringLiteral("32011")}, 9));
-    putOnServer("NRectassiU.dat", countOf(3));
+    putOnServer("NRectassiU.dat", RateFiles::count(3));
     openWindow();
 }
 
@@ -259,7 +249,7 @@ void TstScaricaTassi::firstDownloadAfterTheQuestion()
     QCOMPARE(q.defaultButton, Dialogs::Cancel);
 
     QCOMPARE(local("NtassiU.dat"), rateSet({"12011", "22011", "32011"}, 9));
-    QCOMPARE(local("NRectassiU.dat"), countOf(3));
+    QCOMPARE(local("NRectassiU.dat"), RateFiles::count(3));
     QCOMPARE(leftovers(), QStringList());
     // The table and the lists wait for the next load.
     QCOMPARE(RateTable::instance().NumTassi, qint16(2));
@@ -275,7 +265,7 @@ void TstScaricaTassi::cancelLeavesTheFiles()
     QCOMPARE(dialogs_->messages.size(), 1);
     QCOMPARE(dialogs_->messages.first().text, Domanda);
     QCOMPARE(local("NtassiU.dat"), rates);
-    QCOMPARE(local("NRectassiU.dat"), countOf(2));
+    QCOMPARE(local("NRectassiU.dat"), RateFiles::count(2));
     QCOMPARE(leftovers(), QStringList());
 }
 
@@ -285,7 +275,7 @@ void TstScaricaTassi::noQuestionWithoutLocalRateFile()
     download();
     QCOMPARE(dialogs_->messages.size(), 0);
     QCOMPARE(local("NtassiU.dat"), rateSet({"12011", "22011", "32011"}, 9));
-    QCOMPARE(local("NRectassiU.dat"), countOf(3));
+    QCOMPARE(local("NRectassiU.dat"), RateFiles::count(3));
 }
 
 void TstScaricaTassi::unreachableServer()
@@ -316,7 +306,7 @@ void TstScaricaTassi::refusedLogin()
     QCOMPARE(m.title, Dialogs::programTitle());
     QCOMPARE(m.icon, Dialogs::NoIcon);
     QCOMPARE(local("NtassiU.dat"), rates);
-    QCOMPARE(local("NRectassiU.dat"), countOf(2));
+    QCOMPARE(local("NRectassiU.dat"), RateFiles::count(2));
 }
 
 void TstScaricaTassi::missingCountFileKeepsTheOldPair()
@@ -341,7 +331,7 @@ void TstScaricaTassi::missingCountFileKeepsTheOldPair()
     QCOMPARE(m.text, QStringLiteral("Tassi Usura - ") + missing);
     QCOMPARE(m.title, Dialogs::programTitle());
     QCOMPARE(local("NtassiU.dat"), rates);
-    QCOMPARE(local("NRectassiU.dat"), countOf(2));
+    QCOMPARE(local("NRectassiU.dat"), RateFiles::count(2));
     QCOMPARE(leftovers(), QStringList());
 
     // Without the question, the text stands alone.
@@ -350,7 +340,7 @@ void TstScaricaTassi::missingCountFileKeepsTheOldPair()
     QCOMPARE(dialogs_->messages.size(), 3);
     QCOMPARE(dialogs_->messages.last().text, missing);
     QCOMPARE(local("NtassiU.dat"), QByteArray("<missing>"));
-    QCOMPARE(local("NRectassiU.dat"), countOf(2));
+    QCOMPARE(local("NRectassiU.dat"), RateFiles::count(2));
 }
 
 void TstScaricaTassi::missingRateFileKeepsTheOldPair()
@@ -365,16 +355,16 @@ void TstScaricaTassi::missingRateFileKeepsTheOldPair()
     QVERIFY(!text.startsWith(QStringLiteral("Tassi Usura - ")));
     QVERIFY(!text.startsWith(QStringLiteral("connessione - ")));
     QCOMPARE(local("NtassiU.dat"), rates);
-    QCOMPARE(local("NRectassiU.dat"), countOf(2));
+    QCOMPARE(local("NRectassiU.dat"), RateFiles::count(2));
     QCOMPARE(leftovers(), QStringList());
 }
 
 void TstScaricaTassi::mismatchedCountKeepsTheOldPair_data()
 {
     QTest::addColumn<QByteArray>("count");
-    QTest::newRow("count above the records") << countOf(4);
-    QTest::newRow("count below the records") << countOf(2);
-    QTest::newRow("negative count") << countOf(-3);
+    QTest::newRow("count above the records") << RateFiles::count(4);
+    QTest::newRow("count below the records") << RateFiles::count(2);
+    QTest::newRow("negative count") << RateFiles::count(-3);
     QTest::newRow("count file cut short") << QByteArray(1, '\x03');
     QTest::newRow("empty count file") << QByteArray();
 }
@@ -390,7 +380,7 @@ void TstScaricaTassi::mismatchedCountKeepsTheOldPair()
     QVERIFY2(dialogs_->messages.last().text.startsWith(QStringLiteral("Tassi Usura - ")),
              qPrintable(dialogs_->messages.last().text));
     QCOMPARE(local("NtassiU.dat"), rates);
-    QCOMPARE(local("NRectassiU.dat"), countOf(2));
+    QCOMPARE(local("NRectassiU.dat"), RateFiles::count(2));
     QCOMPARE(leftovers(), QStringList());
 }
 
@@ -399,14 +389,14 @@ void TstScaricaTassi::oversizedFileRefused()
     const int records = int(ScaricaTassi::DimensioneMassima / 67) + 1;
     QByteArray big = rateSet({QStringLiteral("12011")}, 1).repeated(records);
     putOnServer("NtassiU.dat", big);
-    putOnServer("NRectassiU.dat", countOf(records));
+    putOnServer("NRectassiU.dat", RateFiles::count(records));
     const QByteArray rates = local("NtassiU.dat");
     dialogs_->answers.enqueue(Dialogs::Ok);
     download();
     QCOMPARE(dialogs_->messages.size(), 2);
     QVERIFY(!dialogs_->messages.last().text.isEmpty());
     QCOMPARE(local("NtassiU.dat"), rates);
-    QCOMPARE(local("NRectassiU.dat"), countOf(2));
+    QCOMPARE(local("NRectassiU.dat"), RateFiles::count(2));
     QCOMPARE(leftovers(), QStringList());
 }
 
@@ -428,7 +418,7 @@ void TstScaricaTassi::replacementFailurePutsTheOldRateFileBack()
         nuovo.close();
         QFile conteggio(arrivo.fileConteggio());
         QVERIFY(conteggio.open(QIODevice::WriteOnly));
-        conteggio.write(countOf(1));
+        conteggio.write(RateFiles::count(1));
         conteggio.close();
         QVERIFY(arrivo.coppiaValida());
         QVERIFY(!arrivo.sostituisci());
@@ -455,7 +445,7 @@ void TstScaricaTassi::localNamesInOtherCaseAreReplaced()
     QCOMPARE(names, QStringList({QStringLiteral("NTASSIU.DAT"), QLatin1String(ProgramSettings::FileName),
                                  QStringLiteral("nrectassiu.dat")}));
     QCOMPARE(local("NTASSIU.DAT"), rateSet({"12011", "22011", "32011"}, 9));
-    QCOMPARE(local("nrectassiu.dat"), countOf(3));
+    QCOMPARE(local("nrectassiu.dat"), RateFiles::count(3));
 }
 
 void TstScaricaTassi::untrustedTlsServerIsRefused()
@@ -476,7 +466,7 @@ void TstScaricaTassi::untrustedTlsServerIsRefused()
     QVERIFY2(text.startsWith(QStringLiteral("connessione - ")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("certificate"), Qt::CaseInsensitive), qPrintable(text));
     QCOMPARE(local("NtassiU.dat"), rates);
-    QCOMPARE(local("NRectassiU.dat"), countOf(2));
+    QCOMPARE(local("NRectassiU.dat"), RateFiles::count(2));
 }
 
 void TstScaricaTassi::reopenedWindowListsTheDownload()

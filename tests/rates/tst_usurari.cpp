@@ -4,6 +4,7 @@
 #include "rates/ElencoTassi.h"
 #include "rates/RateTable.h"
 #include "shell/MainModule.h"
+#include "support/RateFiles.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QtTest>
@@ -60,7 +61,7 @@ private:
     void choose(const char *combo, const QString &entry);
     void recall(int index);
     void openWindow();
-    void writeRates(const QList<RecTassi> &records, int count = -1);
+    void writeRates(const QList<RecTassi> &records);
     QByteArray fileBytes(const char *name) const;
     QStringList shownLines() const;
     QStringList prefixes() const;
@@ -93,27 +94,14 @@ RecTassi TstUsurari::period(const QString &key, float base)
     return r;
 }
 
-void TstUsurari::writeRates(const QList<RecTassi> &records, int count)
+void TstUsurari::writeRates(const QList<RecTassi> &records)
 {
-    QFile rates(dir_.filePath(QStringLiteral("NtassiU.dat")));
-    QVERIFY(rates.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    qint16 k = 0;
-    for (RecTassi r : records) {
-        r.NumRec = ++k;
-        rates.write(r.toBytes());
-    }
-    if (count < 0)
-        count = k;
-    QFile counts(dir_.filePath(QStringLiteral("NRectassiU.dat")));
-    QVERIFY(counts.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    const char bytes[2] = {char(count & 0xff), char((count >> 8) & 0xff)};
-    counts.write(bytes, 2);
+    QVERIFY(RateFiles::write(dir_.path(), records));
 }
 
 QByteArray TstUsurari::fileBytes(const char *name) const
 {
-    QFile f(dir_.filePath(QString::fromLatin1(name)));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return RateFiles::read(dir_.path(), name);
 }
 
 void TstUsurari::openWindow()

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "rates/RecTassi.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QList>
+#include <QString>
+
+// The two rate files as the program keeps them, for tests to write and
+// read: "NtassiU.dat", one 67-byte record a period, numbered from 1 in the
+// order given, and "NRectassiU.dat", the count as a little-endian 16-bit
+// number.
+namespace RateFiles {
+
+inline QByteArray records(const QList<RecTassi> &periods)
+{
+    QByteArray bytes;
+    qint16 k = 0;
+    for (RecTassi r : periods) {
+        r.NumRec = ++k;
+        bytes += r.toBytes();
+    }
+    return bytes;
+}
+
+inline QByteArray count(int n)
+{
+    return QByteArray(1, char(n & 0xff)) + QByteArray(1, char((n >> 8) & 0xff));
+}
+
+inline bool writeFile(const QString &folder, const char *name, const QByteArray &bytes)
+{
+    QFile f(QDir(folder).filePath(QLatin1String(name)));
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+// Both files, with n as the count (which may disagree with the records).
+inline bool write(const QString &folder, const QList<RecTassi> &periods, int n)
+{
+    return writeFile(folder, "NtassiU.dat", records(periods)) && writeFile(folder, "NRectassiU.dat", count(n));
+}
+
+// Both files, with the count of the records given.
+inline bool write(const QString &folder, const QList<RecTassi> &periods)
+{
+    return write(folder, periods, int(periods.size()));
+}
+
+// A file's bytes, empty when it cannot be read.
+inline QByteArray read(const QString &folder, const char *name)
+{
+    QFile f(QDir(folder).filePath(QLatin1String(name)));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace RateFiles
