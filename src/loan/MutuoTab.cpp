@@ -4,6 +4,7 @@
 #include "LoanFormulas.h"
 #include "PlanPrinting.h"
 #include "widgets/ContextHelp.h"
+#include "widgets/CursoreOccupato.h"
 #include "widgets/FiltroNumeri.h"
 #include "common/Arith.h"
 #include "common/Dialogs.h"
@@ -59,23 +60,6 @@ public:
 
 private:
     int massimo_;
-};
-
-// The busy pointer of a press; put back at the latest when the press ends.
-class Clessidra
-{
-public:
-    Clessidra() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-    ~Clessidra() { fine(); }
-    void fine()
-    {
-        if (attiva_)
-            QApplication::restoreOverrideCursor();
-        attiva_ = false;
-    }
-
-private:
-    bool attiva_ = true;
 };
 
 QString elenco(const QString &primaRiga, const QStringList &nomi)
@@ -423,12 +407,12 @@ void MutuoTab::CmdCalcola_Click()
     if (!txtRata->text().isEmpty())
         codice += 10;
 
-    Clessidra clessidra;
+    CursoreOccupato clessidra; // the busy pointer of the press
     LstPianoAmm->clear();
     const QString messaggio = risolvi(codice);
     if (!messaggio.isEmpty())
         Dialogs::show(this, messaggio, Attenzione, Dialogs::Ok, Dialogs::Critical);
-    clessidra.fine();
+    clessidra.lascia();
 
     txtImporto->setFocus(Qt::OtherFocusReason);
     CalcolaTaeg();

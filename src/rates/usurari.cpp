@@ -17,6 +17,7 @@
 #include "shell/MainModule.h"
 #include "widgets/CasellaTesto.h"
 #include "widgets/ChildWindows.h"
+#include "widgets/CursoreOccupato.h"
 #include "widgets/Pictures.h"
 
 #include <QApplication>
@@ -70,29 +71,6 @@ const Riga righe[] = {
 
 // The box of the commission's average stays empty when left empty.
 constexpr int Commissione = 5;
-
-// A busy cursor while it lives; let go while a message is shown.
-class CursoreOccupato
-{
-public:
-    CursoreOccupato() { riprendi(); }
-    ~CursoreOccupato() { lascia(); }
-    void lascia()
-    {
-        if (attivo_)
-            QApplication::restoreOverrideCursor();
-        attivo_ = false;
-    }
-    void riprendi()
-    {
-        if (!attivo_)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        attivo_ = true;
-    }
-
-private:
-    bool attivo_ = false;
-};
 
 // Places a text in a list kept in ascending text order: after the entries
 // equal to it, as a sorted list box does.
