@@ -19,6 +19,8 @@ private slots:
     void categoriesAndFields();
     void halfYearMeans();
     void zeroAverageCountsItsThreshold();
+    void meansOverAveragesInExponentForm_data();
+    void meansOverAveragesInExponentForm();
     void thirdBracketKeepsEarlierTexts();
     void highestIndexWins();
     void unknownCategoryFillsNothing();
@@ -208,6 +210,37 @@ void TstGrigliaTassi::zeroAverageCountsItsThreshold()
     // one average counted, both thresholds summed: (16,5 + 4) / 1
     QCOMPARE(d.TSM, QStringLiteral("10,000"));
     QCOMPARE(d.TUM, QStringLiteral("20,500"));
+}
+
+// A very small or very large stored average is shown in the exponent form,
+// and the yearly mean still reads it.
+void TstGrigliaTassi::meansOverAveragesInExponentForm_data()
+{
+    QTest::addColumn<float>("primo");
+    QTest::addColumn<float>("secondo");
+    QTest::addColumn<QString>("testoPrimo");
+    QTest::addColumn<QString>("media");
+    QTest::newRow("tiny") << 1.5e-5f << 12.5f << "1,5E-05" << "6,250";
+    QTest::newRow("large") << 3e7f << 1e7f << "3E+07" << "20000000,000";
+}
+
+void TstGrigliaTassi::meansOverAveragesInExponentForm()
+{
+    QFETCH(float, primo);
+    QFETCH(float, secondo);
+    QFETCH(QString, testoPrimo);
+    QFETCH(QString, media);
+    RecTassi a = periodo("12011", 0);
+    a.Medio1 = primo;
+    RecTassi b = periodo("22011", 0);
+    b.Medio1 = secondo;
+    aggiungi(a);
+    aggiungi(b);
+    auto d = dati("Conto Corrente", QDate(2011, 1, 1));
+    double ValoreSoglia = 0;
+    GrigliaTassi::compila(d, t(), ValoreSoglia);
+    QCOMPARE(d.TS[0][0], testoPrimo);
+    QCOMPARE(d.TSM, media);
 }
 
 void TstGrigliaTassi::thirdBracketKeepsEarlierTexts()
