@@ -866,12 +866,21 @@ void ContoCorrenteTab::spostaCommissione()
     CasellaTesto *spese = caselle_.value(QStringLiteral("ComMS2"));
     double importo = 0;
     Step::run([&] { importo = ItalianNumber::leading(interessi->text()); });
+    // Each of the two writes runs its box's change handling, also when the
+    // box already holds that text, so the lines and the sums follow the box
+    // left with a commission.
+    auto scrivi = [this](CasellaTesto *casella, const QString &testo, bool latoSpese) {
+        if (casella->text() == testo)
+            commissioneCambiata(latoSpese);
+        else
+            casella->setText(testo);
+    };
     if (importo != 0) {
-        spese->setText(interessi->text());
-        interessi->setText(Zero);
+        scrivi(spese, interessi->text(), true);
+        scrivi(interessi, Zero, false);
     } else {
-        interessi->setText(spese->text());
-        spese->setText(Zero);
+        scrivi(interessi, spese->text(), false);
+        scrivi(spese, Zero, true);
     }
     Dialogs::show(this, QStringLiteral("Attenzione, lo spostamento delle CMS comporta la necessità di rieseguire il "
                                        "calcolo per avere il corretto valore"));

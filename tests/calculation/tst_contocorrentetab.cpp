@@ -54,6 +54,8 @@ private slots:
     void commissionZeroLeftUnderEuro();
     void commissionMove_data();
     void commissionMove();
+    void commissionMoveOntoTheSameText_data();
+    void commissionMoveOntoTheSameText();
     void helpSentences();
     void reportButtonPictures();
     void screenshot();
@@ -554,6 +556,47 @@ void TstContoCorrenteTab::commissionMove()
     QCOMPARE(dialogs_->messages.last().text,
              QStringLiteral("Attenzione, lo spostamento delle CMS comporta la necessità di rieseguire il calcolo per "
                             "avere il corretto valore"));
+}
+
+// The box that receives the commission may already hold the same text: its
+// placement still runs, so the lines follow the box that keeps a text other
+// than "0".
+void TstContoCorrenteTab::commissionMoveOntoTheSameText_data()
+{
+    QTest::addColumn<QString>("interessi");
+    QTest::addColumn<QString>("spese");
+    QTest::addColumn<bool>("speseUltime"); // the charges box typed last
+    QTest::addColumn<QString>("dopoInteressi");
+    QTest::addColumn<bool>("latoSpese");
+    QTest::newRow("to the charges") << "5,00" << "5,00" << false << "0" << true;
+    QTest::newRow("back to the interest") << "0,50" << "0,50" << true << "0,50" << false;
+}
+
+void TstContoCorrenteTab::commissionMoveOntoTheSameText()
+{
+    QFETCH(QString, interessi);
+    QFETCH(QString, spese);
+    QFETCH(bool, speseUltime);
+    QFETCH(QString, dopoInteressi);
+    QFETCH(bool, latoSpese);
+    box("IntSc")->setText(QStringLiteral("10,000"));
+    box("CMSc")->setText(QStringLiteral("2,000"));
+    box("SpeseSc")->setText(QStringLiteral("0,500"));
+    if (speseUltime) {
+        box("ComMS")->setText(interessi);
+        box("ComMS2")->setText(spese);
+    } else {
+        box("ComMS2")->setText(spese);
+        box("ComMS")->setText(interessi);
+    }
+    QCOMPARE(w("Line27")->isVisible(), speseUltime);
+    click("cmscop");
+    QCOMPARE(text("ComMS"), dopoInteressi);
+    QCOMPARE(text("ComMS2"), latoSpese ? spese : QStringLiteral("0"));
+    QCOMPARE(w("Line27")->isVisible(), latoSpese);
+    QCOMPARE(w("Line22")->isVisible(), !latoSpese);
+    QCOMPARE(text("TInt"), latoSpese ? QStringLiteral("10") : QStringLiteral("12"));
+    QCOMPARE(text("TSpes"), latoSpese ? QStringLiteral("2,5") : QStringLiteral("0,5"));
 }
 
 void TstContoCorrenteTab::helpSentences()
