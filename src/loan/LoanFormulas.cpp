@@ -27,8 +27,12 @@ std::optional<double> LoanFormulas::NumeroRate(double tasso, int rateAnno, doubl
         return std::nullopt;
     const double i = tasso / 100 / rateAnno;
     const double quoziente = rata / (rata - importo * i);
+    // Neither logarithm has a value for zero or less (a rate of -100 % a
+    // period makes 1 + i zero).
+    if (!std::isfinite(quoziente) || quoziente <= 0 || 1 + i <= 0)
+        return std::nullopt;
     const double n = std::log(quoziente) / std::log(1 + i);
-    if (!std::isfinite(quoziente) || quoziente <= 0 || !std::isfinite(n))
+    if (!std::isfinite(n))
         return std::nullopt;
     const double arrotondato = std::floor((n * 100 + 50) / 100);
     if (!std::isfinite(arrotondato))

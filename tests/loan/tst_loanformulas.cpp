@@ -75,6 +75,8 @@ void TstLoanFormulas::numeroRate_data()
     QTest::newRow("instalment below the interest") << 5.0 << 659.96 << 200000.0 << -1.0;
     QTest::newRow("instalment equal to the interest") << 12.0 << 10.0 << 1000.0 << -1.0;
     QTest::newRow("zero rate") << 0.0 << 100.0 << 1000.0 << -1.0;
+    // -1200 % a year is -100 % a month: the logarithm of 1 + i has no value.
+    QTest::newRow("rate of -100 % a period") << -1200.0 << 100.0 << 1000.0 << -1.0;
 }
 
 void TstLoanFormulas::numeroRate()
