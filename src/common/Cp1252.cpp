@@ -87,13 +87,13 @@ private:
         for (int i = 0; i < 256; ++i) {
             const char b = char(i);
             QByteArray one;
-            if (conv.convert(&b, 1, one)) {
-                decoded_[std::size_t(i)] = QString::fromUtf8(one);
-                if (decoded_[std::size_t(i)].size() == 1)
-                    all.emplace_back(decoded_[std::size_t(i)].at(0).unicode(), b);
-            } else {
-                decoded_[std::size_t(i)] = QString(QChar(QChar::ReplacementCharacter));
-            }
+            // The bytes that the code page leaves without a letter (81, 8D,
+            // 8F, 90, 9D) read as the control character of the same number,
+            // as Windows reads them, and are written back as they were.
+            decoded_[std::size_t(i)] =
+                conv.convert(&b, 1, one) ? QString::fromUtf8(one) : QString(QChar(char16_t(i)));
+            if (decoded_[std::size_t(i)].size() == 1)
+                all.emplace_back(decoded_[std::size_t(i)].at(0).unicode(), b);
         }
         // A character that two bytes read as is left to iconv.
         std::sort(all.begin(), all.end());

@@ -2,6 +2,8 @@
 
 #include "common/StepFailure.h"
 
+#include <QCryptographicHash>
+
 #include <crypt.h>
 
 #include <cstring>
@@ -42,11 +44,25 @@ bool wellFormed(const QString &hash)
     return true;
 }
 
+// bcrypt reads a password up to its first NUL byte and at most 72 bytes of
+// it, so two passwords alike up to there would pass for each other. Such a
+// password goes in as the text of its SHA-256 digest, which has neither;
+// every shorter password goes in as it is, as it always did.
+constexpr qsizetype BcryptBytes = 72;
+
+QByteArray phraseOf(const QString &password)
+{
+    const QByteArray utf8 = password.toUtf8();
+    if (utf8.size() <= BcryptBytes && !utf8.contains('\0'))
+        return utf8;
+    return QCryptographicHash::hash(utf8, QCryptographicHash::Sha256).toBase64();
+}
+
 QString hashWith(const QString &password, const QByteArray &setting)
 {
     auto data = std::make_unique<crypt_data>();
     std::memset(data.get(), 0, sizeof(crypt_data));
-    const QByteArray phrase = password.toUtf8();
+    const QByteArray phrase = phraseOf(password);
     const char *out = crypt_rn(phrase.constData(), setting.constData(), data.get(), int(sizeof(crypt_data)));
     if (!out || out[0] == '*')
         return QString();

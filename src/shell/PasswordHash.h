@@ -4,7 +4,9 @@
 
 // Salted one-way hashing of the login password: bcrypt ("$2b$", cost 12,
 // 60 characters) through libxcrypt, with a salt from the system's random
-// source. The password is hashed as its UTF-8 bytes, exactly as typed.
+// source. The password is hashed as its UTF-8 bytes, exactly as typed; one
+// that bcrypt could not take whole (over 72 bytes, or with a NUL) is hashed
+// as the text of its SHA-256 digest, so that every character counts.
 class PasswordHash
 {
 public:

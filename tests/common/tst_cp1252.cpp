@@ -27,8 +27,17 @@ QByteArray throughIconv(const char *to, const char *from, const QByteArray &in, 
     return out;
 }
 
+// The five bytes without a letter in the code page, which iconv refuses and
+// Windows reads as the control characters of the same number.
+bool withoutALetter(char16_t c)
+{
+    return c == 0x81 || c == 0x8d || c == 0x8f || c == 0x90 || c == 0x9d;
+}
+
 QByteArray encodedOne(const QString &character)
 {
+    if (character.size() == 1 && withoutALetter(character.at(0).unicode()))
+        return QByteArray(1, char(character.at(0).unicode()));
     bool ok = false;
     const QByteArray b = throughIconv("WINDOWS-1252", "UTF-8", character.toUtf8(), &ok);
     return ok && b.size() == 1 ? b : QByteArray("?");
@@ -36,6 +45,9 @@ QByteArray encodedOne(const QString &character)
 
 QString decodedOne(char byte)
 {
+    const auto u8 = static_cast<unsigned char>(byte);
+    if (withoutALetter(u8))
+        return QString(QChar(char16_t(u8)));
     bool ok = false;
     const QByteArray u = throughIconv("UTF-8", "WINDOWS-1252", QByteArray(1, byte), &ok);
     return ok ? QString::fromUtf8(u) : QString(QChar(QChar::ReplacementCharacter));
@@ -52,6 +64,8 @@ private slots:
     void surrogates_data();
     void surrogates();
     void wholeTexts();
+    void bytesWithoutALetter_data();
+    void bytesWithoutALetter();
 };
 
 void TstCp1252::everyByteReads()
@@ -64,7 +78,7 @@ void TstCp1252::everyByteReads()
         QCOMPARE(Cp1252::decode(QByteArray(1, char(b))), decodedOne(char(b)));
     }
     QCOMPARE(Cp1252::decode(all), expected);
-    QCOMPARE(Cp1252::decode(QByteArray("\x81\x8d")), QString(2, QChar(QChar::ReplacementCharacter)));
+    QCOMPARE(Cp1252::decode(QByteArray("\x81\x8d")), QStringLiteral("\u0081\u008d"));
 }
 
 void TstCp1252::everyCharacterWrites()
@@ -107,6 +121,30 @@ void TstCp1252::wholeTexts()
     RecordBuffer r(12);
     r.setText(0, 12, QStringLiteral("Per\u00f2 \u20ac"));
     QCOMPARE(r.text(0, 12), QStringLiteral("Per\u00f2 \u20ac      "));
+}
+
+void TstCp1252::bytesWithoutALetter_data()
+{
+    // The five bytes to which the code page gives no letter read as the
+    // control characters of the same number, as on Windows, and are written
+    // back as the same bytes.
+    QTest::addColumn<QByteArray>("bytes");
+    for (const char b : {'\x81', '\x8d', '\x8f', '\x90', '\x9d'})
+        QTest::newRow(QByteArray(1, b).toHex().constData()) << QByteArray(1, b);
+}
+
+void TstCp1252::bytesWithoutALetter()
+{
+    QFETCH(QByteArray, bytes);
+    const QChar control(char16_t(static_cast<unsigned char>(bytes.at(0))));
+    QCOMPARE(Cp1252::decode(bytes), QString(control));
+    QCOMPARE(Cp1252::encode(QString(control)), bytes);
+    // A field read and written again keeps its bytes.
+    const QByteArray field = QByteArray("ab") + bytes + QByteArray("\x80\xe0");
+    RecordBuffer r(field);
+    RecordBuffer again(field.size());
+    again.setText(0, int(field.size()), r.text(0, int(field.size())));
+    QCOMPARE(again.bytes(), field);
 }
 
 QTEST_APPLESS_MAIN(TstCp1252)

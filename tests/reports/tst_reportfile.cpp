@@ -89,8 +89,8 @@ void TstReportFile::reading_data()
     QTest::newRow("blank lines kept") << QByteArray("a\r\n\r\n\r\nFine\r\n") << QStringList{"a", "", ""};
     QTest::newRow("a line feed alone ends no line") << QByteArray("a\nb\r\nc\n") << QStringList{"a\nb", "c\n"};
     QTest::newRow("a carriage return alone ends a line") << QByteArray("a\rb\r\rFine") << QStringList{"a", "b", ""};
-    QTest::newRow("bytes the code page lacks") << QByteArray("\x81x\x9d\r\n")
-                                               << QStringList{QString(QChar(0xFFFD)) + "x" + QChar(0xFFFD)};
+    QTest::newRow("bytes without a letter in the code page") << QByteArray("\x81x\x9d\r\n")
+                                                             << QStringList{QString(QChar(0x81)) + "x" + QChar(0x9d)};
     QTest::newRow("UTF-8 text read byte by byte") << QByteArray("\xC3\xA8\r\n") << QStringList{"Ã¨"};
     QTest::newRow("NUL bytes") << QByteArray("a\0b\r\n", 5) << QStringList{QString("a") + QChar(0) + "b"};
 }

@@ -18,6 +18,8 @@ private slots:
     void formatFromDecimals();
     void clearPasswordOfOldRecord();
     void hashedPassword();
+    void wholePasswordCounts_data();
+    void wholePasswordCounts();
     void storedHashOfAnotherForm_data();
     void storedHashOfAnotherForm();
     void costsAroundTheOwn_data();
@@ -190,6 +192,38 @@ void TstMainModule::hashedPassword()
     // A fresh salt each time.
     mm().MemorizzaPassword(QStringLiteral(" A b "));
     QVERIFY(mm().Imposta.HashPassword != first);
+}
+
+void TstMainModule::wholePasswordCounts_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+    const QString a72(72, QLatin1Char('a'));
+    const QString e40 = QString(40, QChar(0x00e9)); // 80 bytes in UTF-8
+    QTest::newRow("72 characters, the same") << a72 << a72 << true;
+    QTest::newRow("72 characters, the last differs") << a72 << a72.left(71) + QLatin1Char('b') << false;
+    QTest::newRow("73 characters, typed without the last") << a72 + QLatin1Char('x') << a72 << false;
+    QTest::newRow("72 characters, typed with one more") << a72 << a72 + QLatin1Char('x') << false;
+    QTest::newRow("80 characters, the same") << a72 + QStringLiteral("12345678") << a72 + QStringLiteral("12345678")
+                                             << true;
+    QTest::newRow("80 characters, the 76th differs")
+        << a72 + QStringLiteral("12345678") << a72 + QStringLiteral("123X5678") << false;
+    QTest::newRow("accented, the last differs") << e40 << e40.left(39) + QLatin1Char('e') << false;
+    QTest::newRow("a NUL inside, typed up to it") << QStringLiteral("ab") + QChar(0) + QStringLiteral("cd")
+                                                  << QStringLiteral("ab") << false;
+    QTest::newRow("a NUL inside, the same") << QStringLiteral("ab") + QChar(0) + QStringLiteral("cd")
+                                            << QStringLiteral("ab") + QChar(0) + QStringLiteral("cd") << true;
+}
+
+void TstMainModule::wholePasswordCounts()
+{
+    // Every character of the password counts, however long it is.
+    QFETCH(QString, stored);
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    mm().MemorizzaPassword(stored);
+    QCOMPARE(mm().PasswordValida(typed), accepted);
 }
 
 void TstMainModule::storedHashOfAnotherForm_data()
