@@ -5,6 +5,7 @@
 #include "ElencoTassi.h"
 #include "RateTable.h"
 #include "ScaricaTassi.h"
+#include "ServerTassi.h"
 #include "StatoConnessione.h"
 
 #include "common/Dialogs.h"
@@ -458,7 +459,10 @@ void usurari::scarica()
 
     ScaricaTassi ftp;
     const ProgramSettings impostazioni = ProgramSettings::read(cartella());
-    if (!StatoConnessione(impostazioni.ServerTassi)) {
+    // The connection is tried on the server of the settings; a setting that
+    // names no server says nothing about the connection and fails at the
+    // login below, with the reason.
+    if (ServerTassi::leggi(impostazioni.ServerTassi).valido() && !StatoConnessione(impostazioni.ServerTassi)) {
         avvisa(QStringLiteral("Attenzione, il collegamento ad internet non è attivo, attiva il collegamento e riprova"),
                QStringLiteral("Stato della connessione Internet"));
         return;

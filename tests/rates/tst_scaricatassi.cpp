@@ -52,6 +52,8 @@ private slots:
     void noQuestionWithoutLocalRateFile();
     void unreachableServer();
     void refusedLogin();
+    void malformedServerSettingIsAConnectionFailure_data();
+    void malformedServerSettingIsAConnectionFailure();
     void missingCountFileKeepsTheOldPair();
     void missingRateFileKeepsTheOldPair();
     void mismatchedCountKeepsTheOldPair_data();
@@ -304,6 +306,33 @@ void TstScaricaTassi::refusedLogin()
     QVERIFY2(m.text.contains(QStringLiteral("530")), qPrintable(m.text));
     QVERIFY(!m.text.contains(wrong));
     QCOMPARE(m.title, Dialogs::programTitle());
+    QCOMPARE(m.icon, Dialogs::NoIcon);
+    QCOMPARE(local("NtassiU.dat"), rates);
+    QCOMPARE(local("NRectassiU.dat"), RateFiles::count(2));
+}
+
+void TstScaricaTassi::malformedServerSettingIsAConnectionFailure_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("account in the address") << QStringLiteral("user:pw@127.0.0.1");
+    QTest::newRow("port out of range") << QStringLiteral("127.0.0.1:70000");
+}
+
+void TstScaricaTassi::malformedServerSettingIsAConnectionFailure()
+{
+    // A setting that names no server says nothing about the computer's
+    // connection: the login is what fails, and the user is told so.
+    QFETCH(QString, setting);
+    writeSettings(setting);
+    const QByteArray rates = local("NtassiU.dat");
+    download();
+    QCOMPARE(dialogs_->messages.size(), 1);
+    const Dialogs::Message &m = dialogs_->messages.first();
+    QVERIFY2(m.text.startsWith(QStringLiteral("connessione - ")), qPrintable(m.text));
+    QVERIFY(m.text.size() > QStringLiteral("connessione - ").size());
+    QCOMPARE(m.title, Dialogs::programTitle());
+    QCOMPARE(m.buttons, Dialogs::Ok);
     QCOMPARE(m.icon, Dialogs::NoIcon);
     QCOMPARE(local("NtassiU.dat"), rates);
     QCOMPARE(local("NRectassiU.dat"), RateFiles::count(2));
