@@ -463,10 +463,21 @@ void Lumbrato::ReadProperties(PropertyBag &bag)
     m_SottoMenuCorrente = 1;
     m_SottoMenuMax = 1;
 
+    const QPixmap oldIcon0 = m_MenuItemIcon0;
     QPixmap icon0;
     if (asPicture(bag.ReadProperty(QStringLiteral("MenuItemIcon0"), QVariant()), icon0))
         m_MenuItemIcon0 = icon0;
     InitDefaultIcon();
+    // The items this control was made with carry the new control's default
+    // icon; an item of the design is made with the design's own.
+    for (int n = 1; n <= m_menus->Count(); ++n) {
+        VMenu *group = m_menus->Item(n);
+        for (int k = 1; k <= group->MenuItemCount(); ++k) {
+            MenuItem *item = group->MenuItemItem(k);
+            if (item && item->Button().cacheKey() == oldIcon0.cacheKey())
+                item->setButton(m_MenuItemIcon0);
+        }
+    }
 
     m_picCache.setBackColor(SystemColours::buttonShadow());
     m_picCache.resize(width(), 69);

@@ -31,6 +31,23 @@ public:
     QMap<QString, QVariant> readDefaults, writeDefaults;
 };
 
+// A bag holding the given values; any other key answers its default.
+class MapBag : public PropertyBag {
+public:
+    explicit MapBag(const QMap<QString, QVariant> &values) : m_values(values) {}
+    QVariant ReadProperty(const QString &name, const QVariant &defaultValue) override
+    {
+        return m_values.contains(name) ? m_values.value(name) : defaultValue;
+    }
+    void WriteProperty(const QString &name, const QVariant &value, const QVariant &) override
+    {
+        m_values.insert(name, value);
+    }
+
+private:
+    QMap<QString, QVariant> m_values;
+};
+
 } // namespace
 
 class TestLumbraProperties : public QObject {
@@ -56,6 +73,8 @@ private slots:
     void iconsSavedByTheProbe_data();
     void iconsSavedByTheProbe();
     void damagedBagKeepsDefaults();
+    void loadedItemsTakeTheDesignDefaultIcon_data();
+    void loadedItemsTakeTheDesignDefaultIcon();
     void pictureByAddressArrivesLater();
     void failedPictureReadLeavesTheIcon();
     void aboutBoxIsShownModally();
@@ -468,6 +487,43 @@ void TestLumbraProperties::damagedBagKeepsDefaults()
     QCOMPARE(ctl.Enabled(), false);
     QCOMPARE(ctl.MenuCorrente(), 1);
     QVERIFY(!ctl.SottoMenuIcona().isNull());
+    QCOMPARE(m_platform->messages.size(), 0);
+}
+
+void TestLumbraProperties::loadedItemsTakeTheDesignDefaultIcon_data()
+{
+    QTest::addColumn<bool>("asPictures");
+    QTest::addColumn<QVariant>("firstIcon");
+    QTest::newRow("icons by address") << false << QVariant();
+    QTest::newRow("damaged icon of the first item")
+        << true << QVariant(QByteArray("not a picture"));
+}
+
+void TestLumbraProperties::loadedItemsTakeTheDesignDefaultIcon()
+{
+    QFETCH(bool, asPictures);
+    QFETCH(QVariant, firstIcon);
+    // Every item made while a design is read carries the design's own
+    // default icon, the first item of the first group as much as the others.
+    QMap<QString, QVariant> values = {
+        {QStringLiteral("MenuItemIcon0"), QVariant::fromValue(solidIcon(Qt::red))},
+        {QStringLiteral("MenuMax"), 2},
+        {QStringLiteral("SottoMenuMax1"), 2},
+        {QStringLiteral("SottoMenuMax2"), 1},
+    };
+    if (firstIcon.isValid())
+        values.insert(QStringLiteral("SottoMenuIcona11"), firstIcon);
+    Lumbrato ctl;
+    ctl.setHasContainerParent(asPictures);
+    MapBag bag(values);
+    ctl.ReadProperties(bag);
+    QCOMPARE(ctl.MenuMax(), 2);
+    const QList<QPair<int, int>> items = {{1, 1}, {1, 2}, {2, 1}};
+    for (const auto &[n, k] : items) {
+        MenuItem *item = ctl.menus()->Item(n)->MenuItemItem(k);
+        QVERIFY(item);
+        QCOMPARE(item->Button().toImage().pixel(5, 5), qRgb(255, 0, 0));
+    }
     QCOMPARE(m_platform->messages.size(), 0);
 }
 
