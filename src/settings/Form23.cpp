@@ -268,15 +268,18 @@ void Form23::Salva_Click()
     qint16 nuoviDecimali = 0;
     qint16 righeVerticale = 0;
     qint16 righeOrizzontale = 0;
-    // A record may already hold 4 decimals, which cannot be typed.
-    if (!leggiIntero(decimali, 4, QStringLiteral("\"nr. decimali\": scrivere il numero dei decimali, da 0 a 3."),
-                     nuoviDecimali))
+    // A record may already hold a number that cannot be typed (4 decimals
+    // and more, 100 lines and more): it is shown whole and saved as it stands,
+    // up to the largest the record's field holds.
+    constexpr int massimo = 32767;
+    if (!leggiIntero(decimali, massimo,
+                     QStringLiteral("\"nr. decimali\": scrivere il numero dei decimali, da 0 a 3."), nuoviDecimali))
         return;
-    if (!leggiIntero(LineVer, 99,
+    if (!leggiIntero(LineVer, massimo,
                      QStringLiteral("\"righe per pagina\" della stampa verticale: scrivere un numero intero da 0 a 99."),
                      righeVerticale))
         return;
-    if (!leggiIntero(lineor, 99,
+    if (!leggiIntero(lineor, massimo,
                      QStringLiteral("\"righe per pagina\" della stampa orizzontale: scrivere un numero intero da 0 a 99."),
                      righeOrizzontale))
         return;

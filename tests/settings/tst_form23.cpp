@@ -48,6 +48,8 @@ private slots:
     void exitWritesNothing();
     void invalidBoxWritesNothing_data();
     void invalidBoxWritesNothing();
+    void numbersOfTheRecordAreSavedAsShown_data();
+    void numbersOfTheRecordAreSavedAsShown();
     void fileThatCannotBeWritten_data();
     void fileThatCannotBeWritten();
 
@@ -481,6 +483,53 @@ void TstForm23::invalidBoxWritesNothing()
     QCOMPARE(Forms::form23().get(), f);
     QVERIFY(target->hasFocus());
     QCOMPARE(ends_, 0);
+}
+
+void TstForm23::numbersOfTheRecordAreSavedAsShown_data()
+{
+    QTest::addColumn<int>("decimali");
+    QTest::addColumn<int>("verticale");
+    QTest::addColumn<int>("orizzontale");
+    QTest::addColumn<QString>("formato"); // empty: the format stays as it was
+    QTest::newRow("4 decimals") << 4 << 70 << 45 << "#,###,###,##0.0000";
+    QTest::newRow("5 decimals") << 5 << 70 << 45 << "";
+    QTest::newRow("largest count of decimals") << 32767 << 70 << 45 << "";
+    QTest::newRow("100 vertical lines") << 2 << 100 << 45 << "#,###,###,##0.00";
+    QTest::newRow("258 horizontal lines") << 2 << 70 << 258 << "#,###,###,##0.00";
+    QTest::newRow("largest line counts") << 0 << 32767 << 32767 << "#,###,###,##0";
+}
+
+// Numbers a record holds beyond what can be typed are shown whole and saved
+// as they stand.
+void TstForm23::numbersOfTheRecordAreSavedAsShown()
+{
+    QFETCH(int, decimali);
+    QFETCH(int, verticale);
+    QFETCH(int, orizzontale);
+    QFETCH(QString, formato);
+    RecImposta r = seededSettings();
+    r.Decimali = qint16(decimali);
+    writeFile("Imposta.DAT", r.toBytes());
+    RecOpzStampa o = seededOptions();
+    o.RighePaginaVerticale = qint16(verticale);
+    o.RighePagina = qint16(orizzontale);
+    writeFile("OpzStampa.DAT", o.toBytes());
+    start();
+    Form23 *f = open();
+    QCOMPARE(f->decimali->text(), QString::number(decimali));
+    QCOMPARE(f->LineVer->text(), QString::number(verticale));
+    QCOMPARE(f->lineor->text(), QString::number(orizzontale));
+    MainModule::instance().FormatoImporti = QStringLiteral("prima");
+    QTest::mouseClick(f->Salva, Qt::LeftButton);
+
+    QVERIFY(dialogs_->messages.isEmpty());
+    QVERIFY(!Forms::form23().isLoaded());
+    const QByteArray s = bytes("Imposta.DAT");
+    QCOMPARE(RecImposta::fromBytes(s).Decimali, qint16(decimali));
+    const RecOpzStampa scritto = RecOpzStampa::fromBytes(bytes("OpzStampa.DAT"));
+    QCOMPARE(scritto.RighePaginaVerticale, qint16(verticale));
+    QCOMPARE(scritto.RighePagina, qint16(orizzontale));
+    QCOMPARE(MainModule::instance().FormatoImporti, formato.isEmpty() ? QStringLiteral("prima") : formato);
 }
 
 void TstForm23::fileThatCannotBeWritten_data()
