@@ -20,6 +20,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace {
 
 struct Pulsante
@@ -76,6 +78,9 @@ ReportEditor::ReportEditor(Sede sede, ContextHelp *help, QWidget *parent) : QWid
     testo2 = new QLineEdit(this);
     testo2->setObjectName(QStringLiteral("testo2"));
     testo2->hide();
+    // A report line has any length: the boxes hold a taken-out line whole.
+    testo->setMaxLength(std::numeric_limits<int>::max());
+    testo2->setMaxLength(std::numeric_limits<int>::max());
     auto *etichettaNome = new QLabel(QStringLiteral("nome report"), this);
     Nome = new QLineEdit(this);
     Nome->setObjectName(QStringLiteral("Nome"));

@@ -16,6 +16,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <limits>
+
 STP1::STP1(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("STP1"));
@@ -27,6 +29,8 @@ STP1::STP1(QWidget *parent) : QWidget(parent)
     auto *etichetta = new QLabel(QStringLiteral("Testo da aggiungere alla maschera"), this);
     testo = new QLineEdit(this);
     testo->setObjectName(QStringLiteral("testo"));
+    // A line has any length: the box holds a taken-out line whole.
+    testo->setMaxLength(std::numeric_limits<int>::max());
     etichetta->setBuddy(testo);
 
     const int lato = Twips::toPixels(450);

@@ -55,6 +55,7 @@ private slots:
     void summaryTwiceLeavesOne();
     void openPreviewIsNotBroughtToTheFront();
     void previewEditing();
+    void previewTakesALongLineWhole();
     void previewPrint();
     void previewPrinterFailure();
     void wholeReportAsAUserWritesIt();
@@ -339,6 +340,19 @@ void TstReportWindows::previewEditing()
     p->scrivi({});
     QTest::mouseDClick(p->List1->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
     QCOMPARE(p->testo->text(), QStringLiteral("c"));
+}
+
+void TstReportWindows::previewTakesALongLineWhole()
+{
+    start();
+    QTest::mouseClick(taeg()->contoCorrente->SSCommand2, Qt::LeftButton);
+    STP1 *p = Forms::stp1().get();
+    const QString lunga(40000, QLatin1Char('x'));
+    p->scrivi({"a", lunga});
+    doubleClick(p->List1, 1);
+    QCOMPARE(p->testo->text(), lunga);
+    QTest::mouseClick(p->SSCommand3, Qt::LeftButton);
+    QCOMPARE(p->righe(), QStringList({"a", lunga}));
 }
 
 void TstReportWindows::previewPrint()

@@ -42,6 +42,8 @@ private slots:
     void headerGoesAboveTheRows();
     void clearLeavesTheDateHeader();
     void takeOutAndPutBack();
+    void takenLineComesBackWhole_data();
+    void takenLineComesBackWhole();
     void putBackWithoutCurrentLine();
     void putBackBeforeAnyTakeOut();
     void doubleClickOnAnEmptyList();
@@ -309,6 +311,33 @@ void TstReportEditor::takeOutAndPutBack()
     doubleClick(w->List1, 1);
     QVERIFY(w->pulsante(ReportEditor::Rimetti)->isEnabled());
     QCOMPARE(w->List1->count(), 2);
+}
+
+void TstReportEditor::takenLineComesBackWhole_data()
+{
+    QTest::addColumn<QString>("line");
+    // A line of any length, as a loaded file may hold one.
+    QTest::newRow("40000 characters") << QString(40000, QLatin1Char('x'));
+    QTest::newRow("line feed inside") << QStringLiteral("prima\nseconda");
+    QTest::newRow("tab and blanks") << QStringLiteral("  a\tb  ");
+}
+
+void TstReportEditor::takenLineComesBackWhole()
+{
+    QFETCH(QString, line);
+    ReportEditor *e = make(Sede::Scheda);
+    QVERIFY(e);
+    e->accoda(line);
+    const QStringList before = e->righe();
+    doubleClick(e->List1, 3);
+    QCOMPARE(e->testo->text(), line);
+    QCOMPARE(e->testo2->text(), line);
+    click(e->List1, 0);
+    press(e, ReportEditor::Rimetti);
+    QCOMPARE(e->righe(), (QStringList{line, before.at(0), before.at(1), before.at(2)}));
+    // Inserted again from the box, it is the same line.
+    press(e, ReportEditor::InFondo);
+    QCOMPARE(e->righe().last(), line);
 }
 
 void TstReportEditor::putBackWithoutCurrentLine()
