@@ -10,9 +10,6 @@
 #include <QDate>
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <string>
 
 double GrigliaTassi::usura(double &tasso, bool nuovaNorma)
 {
@@ -85,40 +82,6 @@ void riempiColonna(ContoCorrenteDati &d, int colonna, const RecTassi &r, double 
     }
 }
 
-// A grid box read as a number. Besides the Italian notation it takes the
-// exponent form ("1,5E-05", "3E+07") in which a very small or very large
-// average is written into its box.
-double numeroGriglia(const QString &testo)
-{
-    if (const auto v = ItalianNumber::tryRead(testo))
-        return *v;
-    const QString t = testo.trimmed();
-    const qsizetype e = t.indexOf(QLatin1Char('E'), 0, Qt::CaseInsensitive);
-    if (e > 0) {
-        const QString mantissa = t.left(e);
-        const QString esponente = t.mid(e + 1);
-        bool ok = ItalianNumber::isNumber(mantissa) && !esponente.isEmpty();
-        for (qsizetype i = 0; ok && i < esponente.size(); ++i) {
-            const QChar c = esponente.at(i);
-            ok = c.isDigit() || (i == 0 && (c == QLatin1Char('+') || c == QLatin1Char('-')) && esponente.size() > 1);
-        }
-        if (ok) {
-            // the digits of the mantissa as they stand, with the exponent
-            QString cifre = mantissa;
-            cifre.remove(QLatin1Char('.'));
-            cifre.replace(QLatin1Char(','), QLatin1Char('.'));
-            if (cifre.startsWith(QLatin1Char('+')))
-                cifre.remove(0, 1);
-            const std::string c = (cifre + QLatin1Char('e') + esponente).toStdString();
-            double v = 0;
-            const auto r = std::from_chars(c.data(), c.data() + c.size(), v);
-            if (r.ec == std::errc() && r.ptr == c.data() + c.size() && std::isfinite(v))
-                return v;
-        }
-    }
-    return ItalianNumber::read(testo); // fails
-}
-
 } // namespace
 
 void GrigliaTassi::cerca(ContoCorrenteDati &d, const std::array<QString, 4> &chiavi, const RateTable &tabella,
@@ -153,9 +116,9 @@ void GrigliaTassi::medie(ContoCorrenteDati &d)
 
     // Summed in single precision, quarter 1 to quarter 4.
     auto media = [](const ContoCorrenteDati::Riga &riga, qint16 n) {
-        float somma = float(numeroGriglia(riga[0]));
+        float somma = float(ItalianNumber::readPlain(riga[0]));
         for (std::size_t q = 1; q < 4; ++q)
-            somma = somma + float(numeroGriglia(riga[q]));
+            somma = somma + float(ItalianNumber::readPlain(riga[q]));
         const float m = somma / float(n);
         Arith::checked(m);
         return m;

@@ -82,6 +82,32 @@ double ItalianNumber::read(const QString &text)
     return *v;
 }
 
+double ItalianNumber::readPlain(const QString &text)
+{
+    if (const auto v = tryRead(text))
+        return *v;
+    const QString t = text.trimmed();
+    const qsizetype e = t.indexOf(QLatin1Char('E'), 0, Qt::CaseInsensitive);
+    if (e > 0) {
+        const QString mantissa = t.left(e);
+        const QString esponente = t.mid(e + 1);
+        bool ok = isNumber(mantissa) && !esponente.isEmpty();
+        for (qsizetype i = 0; ok && i < esponente.size(); ++i) {
+            const QChar c = esponente.at(i);
+            ok = c.isDigit() || (i == 0 && (c == QLatin1Char('+') || c == QLatin1Char('-')) && esponente.size() > 1);
+        }
+        if (ok) {
+            // the digits of the mantissa as they stand, with the exponent
+            QString cifre = mantissa;
+            cifre.remove(QLatin1Char('.'));
+            cifre.replace(QLatin1Char(','), QLatin1Char('.'));
+            if (const auto v = toDouble((cifre + QLatin1Char('e') + esponente).toStdString()))
+                return *v;
+        }
+    }
+    throw StepFailure("not a number");
+}
+
 double ItalianNumber::leading(const QString &text)
 {
     int i = 0;

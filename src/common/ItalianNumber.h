@@ -37,6 +37,12 @@ public:
     // Throws StepFailure when the text does not read as a number.
     static double read(const QString &text);
 
+    // A number as tryRead takes it, or in the exponent form that
+    // NumberFormat's plain text takes for very small or large values
+    // ("1,5E-05", "3E+07": a number, "E", an optional sign and digits).
+    // Throws StepFailure when the text is neither.
+    static double readPlain(const QString &text);
+
     // Throws StepFailure only when an exponent overflows a double.
     static double leading(const QString &text);
 
