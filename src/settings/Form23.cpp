@@ -243,8 +243,9 @@ void Form23::avvisa(const QString &testo)
     Dialogs::show(this, testo, titolo(), Dialogs::Ok, Dialogs::Warning);
 }
 
-bool Form23::leggiIntero(QLineEdit *box, int massimo, const QString &messaggio, qint16 &valore)
+bool Form23::leggiIntero(QLineEdit *box, const QString &messaggio, qint16 &valore)
 {
+    constexpr int massimo = 32767;
     const QString testo = box->text().trimmed();
     bool cifre = !testo.isEmpty() && testo.size() <= 5;
     for (const QChar c : testo)
@@ -268,18 +269,14 @@ void Form23::Salva_Click()
     qint16 nuoviDecimali = 0;
     qint16 righeVerticale = 0;
     qint16 righeOrizzontale = 0;
-    // A record may already hold a number that cannot be typed (4 decimals
-    // and more, 100 lines and more): it is shown whole and saved as it stands,
-    // up to the largest the record's field holds.
-    constexpr int massimo = 32767;
-    if (!leggiIntero(decimali, massimo,
+    if (!leggiIntero(decimali,
                      QStringLiteral("\"nr. decimali\": scrivere il numero dei decimali, da 0 a 3."), nuoviDecimali))
         return;
-    if (!leggiIntero(LineVer, massimo,
+    if (!leggiIntero(LineVer,
                      QStringLiteral("\"righe per pagina\" della stampa verticale: scrivere un numero intero da 0 a 99."),
                      righeVerticale))
         return;
-    if (!leggiIntero(lineor, massimo,
+    if (!leggiIntero(lineor,
                      QStringLiteral("\"righe per pagina\" della stampa orizzontale: scrivere un numero intero da 0 a 99."),
                      righeOrizzontale))
         return;

@@ -49,8 +49,10 @@ protected:
 private:
     void Salva_Click();
     bool filtraTasto(QLineEdit *box, const QKeyEvent *key);
-    // The text of a box as a whole number from 0 to `massimo`; otherwise a
-    // message naming the box, the focus on it, and false.
-    bool leggiIntero(QLineEdit *box, int massimo, const QString &messaggio, qint16 &valore);
+    // The text of a box as a whole number from 0 to 32767, the largest the
+    // record's field holds (a record may already hold one that cannot be
+    // typed: 4 decimals and more, 100 lines and more; it is saved as it
+    // stands); otherwise a message naming the box, the focus on it, and false.
+    bool leggiIntero(QLineEdit *box, const QString &messaggio, qint16 &valore);
     void avvisa(const QString &testo);
 };
