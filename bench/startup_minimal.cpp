@@ -4,41 +4,13 @@
 // --full-screen its window covers the screen's working area, as VRN's main
 // window does, instead of 800 x 600.
 
+#include "app/FirstPaint.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
-#include <QTimer>
-
-#include <chrono>
-#include <cstdio>
-
-namespace {
-
-class FirstPaint : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && watched->isWidgetType()
-            && qobject_cast<QMainWindow *>(static_cast<QWidget *>(watched)->window())) {
-            qApp->removeEventFilter(this);
-            QTimer::singleShot(0, qApp, [] {
-                const auto now = std::chrono::steady_clock::now().time_since_epoch();
-                std::printf("first-paint %lld\n", static_cast<long long>(std::chrono::nanoseconds(now).count()));
-                std::fflush(stdout);
-                QCoreApplication::quit();
-            });
-        }
-        return false;
-    }
-};
-
-} // namespace
 
 int main(int argc, char *argv[])
 {

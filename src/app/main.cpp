@@ -1,49 +1,14 @@
 #include "common/LinePrinter.h"
 #include "common/QtLinePrinter.h"
+#include "FirstPaint.h"
 #include "MDIForm1.h"
 #include "shell/ProgramEnd.h"
 #include "Startup.h"
 
 #include <QApplication>
-#include <QMainWindow>
 #include <QThreadPool>
-#include <QTimer>
-
-#include <chrono>
-#include <cstdio>
 
 #include <unistd.h>
-
-namespace {
-
-// For the start-up benchmark (bench/startup.py): once the main window has
-// been painted for the first time, the program writes "first-paint" and the
-// monotonic clock in nanoseconds on its standard output and ends.
-class FirstPaint : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && watched->isWidgetType()
-            && qobject_cast<QMainWindow *>(static_cast<QWidget *>(watched)->window())) {
-            qApp->removeEventFilter(this);
-            // Queued: it runs once the whole window is painted and shown.
-            QTimer::singleShot(0, qApp, [] {
-                const auto now = std::chrono::steady_clock::now().time_since_epoch();
-                std::printf("first-paint %lld\n",
-                            static_cast<long long>(std::chrono::nanoseconds(now).count()));
-                std::fflush(stdout);
-                QCoreApplication::quit();
-            });
-        }
-        return false;
-    }
-};
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
