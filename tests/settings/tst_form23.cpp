@@ -3,6 +3,7 @@
 #include "app/Startup.h"
 #include "app/Taeg.h"
 #include "calculation/ContoCorrenteTab.h"
+#include "common/LimiteFile.h"
 #include "common/RecordBuffer.h"
 #include "common/Twips.h"
 #include "rates/RateTable.h"
@@ -25,6 +26,8 @@
 #include <QtTest>
 
 #include <memory>
+
+#include <sys/resource.h>
 
 // The settings dialog in the main window, on a temporary data folder.
 class TstForm23 : public ProgramFixture
@@ -52,6 +55,7 @@ private slots:
     void numbersOfTheRecordAreSavedAsShown();
     void fileThatCannotBeWritten_data();
     void fileThatCannotBeWritten();
+    void fileSizeLimitIsAWriteFailure();
 
 private:
     void start();
@@ -579,6 +583,43 @@ void TstForm23::fileThatCannotBeWritten()
     QCOMPARE(Forms::form23().get(), f);
     QCOMPARE(ends_, 0);
     QVERIFY(main_->isVisible());
+}
+
+// A settings file beyond the process's limit on file sizes (ulimit -f) is a
+// file that cannot be written: the program says so and goes on, as it
+// ignores the signal that such a write sends (it does so first thing at
+// start).
+void TstForm23::fileSizeLimitIsAWriteFailure()
+{
+    writeFile("Imposta.DAT", seededSettings().toBytes());
+    writeFile("OpzStampa.DAT", seededOptions().toBytes());
+    start();
+    Form23 *f = open();
+    type(f->decimali, QStringLiteral("1"));
+    type(f->lineor, QStringLiteral("30"));
+
+    ignoraLimiteDimensioneFile();
+    rlimit saved{};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 100; // room for the print options (55 bytes), not the settings (218)
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    QTest::mouseClick(f->Salva, Qt::LeftButton);
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &saved), 0);
+
+    QCOMPARE(ends_, 0);
+    QCOMPARE(dialogs_->messages.size(), 1);
+    const QString text = dialogs_->messages.first().text;
+    QVERIFY2(text.contains(QStringLiteral("non si può scrivere")), qPrintable(text));
+    QVERIFY2(text.contains(dir_.filePath("Imposta.DAT")), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("OpzStampa.DAT")), qPrintable(text));
+    QCOMPARE(bytes("Imposta.DAT"), seededSettings().toBytes());
+    QCOMPARE(bytes("OpzStampa.DAT").size(), 55);
+    QCOMPARE(bytes("OpzStampa.DAT").mid(3, 2), QByteArray("\x1e\x00", 2));
+    QCOMPARE(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({QStringLiteral("Imposta.DAT"), QStringLiteral("NRectassiU.dat"), QStringLiteral("NtassiU.dat"),
+                          QStringLiteral("OpzStampa.DAT")}));
+    QCOMPARE(Forms::form23().get(), f);
 }
 
 QTEST_MAIN(TstForm23)
