@@ -108,12 +108,48 @@ void writeAll(int fd, const char *data, qint64 length, off_t offset)
     }
 }
 
+// Copies the bytes from `at` to `end` of `from` into the same place of `to`;
+// false when the source ends before. The system copies them itself where it
+// can, else they go through a buffer of fixed size.
+bool copyRange(int from, int to, off_t at, off_t end, std::vector<char> &buffer)
+{
+    bool bySystem = true;
+    while (at < end) {
+        const std::size_t want = std::size_t(end - at);
+        ssize_t done = -1;
+        if (bySystem) {
+            off64_t in = at;
+            off64_t out = at;
+            done = ::copy_file_range(from, &in, to, &out, want, 0);
+            if (done < 0 && (errno == ENOSYS || errno == EXDEV || errno == EINVAL || errno == EOPNOTSUPP
+                             || errno == EBADF || errno == EPERM)) {
+                bySystem = false; // not between these two files: by hand
+                continue;
+            }
+        } else {
+            if (buffer.empty())
+                buffer.resize(std::size_t(1) << 20);
+            done = ::pread(from, buffer.data(), std::min(want, buffer.size()), at);
+            if (done > 0)
+                writeAll(to, buffer.data(), done, at);
+        }
+        if (done < 0 && errno == EINTR)
+            continue;
+        if (done < 0)
+            throw StepFailure(reason(errno));
+        if (done == 0)
+            return false; // the file was cut meanwhile
+        at += done;
+    }
+    return true;
+}
+
 // Copies the first `size` bytes of `from` into `to`, a piece at a time, so
-// that a file of any length takes the same small buffer; the holes of a
+// that a file of any length costs the same small memory; the holes of a
 // sparse file are not read and stay holes in the copy.
 void copyContent(int from, int to, off_t size)
 {
-    std::vector<char> buffer(std::size_t(1) << 20);
+    std::vector<char> buffer;
     off_t at = 0;
     while (at < size) {
         off_t data = ::lseek(from, at, SEEK_DATA);
@@ -127,18 +163,8 @@ void copyContent(int from, int to, off_t size)
             if (hole <= data)
                 hole = size;
         }
-        for (off_t pos = data; pos < hole;) {
-            const std::size_t want = std::size_t(std::min<off_t>(hole - pos, off_t(buffer.size())));
-            const ssize_t got = ::pread(from, buffer.data(), want, pos);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0)
-                throw StepFailure(reason(errno));
-            if (got == 0)
-                return; // the file was cut meanwhile: what is there is copied
-            writeAll(to, buffer.data(), got, pos);
-            pos += got;
-        }
+        if (data >= size || !copyRange(from, to, data, hole, buffer))
+            break;
         at = hole;
     }
     if (::ftruncate(to, size) != 0)
