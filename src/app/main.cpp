@@ -1,3 +1,4 @@
+#include "common/LimiteFile.h"
 #include "common/LinePrinter.h"
 #include "common/QtLinePrinter.h"
 #include "FirstPaint.h"
@@ -12,6 +13,8 @@
 
 int main(int argc, char *argv[])
 {
+    ignoraLimiteDimensioneFile();
+
     // The web tab's browser engine refuses to run as root with its sandbox:
     // only then is it started without.
     if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))

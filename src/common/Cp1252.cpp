@@ -133,14 +133,18 @@ QByteArray Cp1252::encode(const QString &text)
     out.reserve(text.size());
     // One character at a time, so that an unmappable one becomes "?" and the
     // rest keeps its place.
+    // A surrogate pair is one character; a half without its other half is
+    // no character at all and becomes "?", the character after it kept.
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        const qsizetype len = c.isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
         char b = '?';
-        if (len == 2 || !tables.encoded(c.unicode(), b))
-            b = encodedByIconv(text, i, len);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            b = encodedByIconv(text, i, 2);
+            ++i;
+        } else if (!c.isSurrogate() && !tables.encoded(c.unicode(), b)) {
+            b = encodedByIconv(text, i, 1);
+        }
         out += b;
-        i += len - 1;
     }
     return out;
 }

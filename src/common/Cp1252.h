@@ -5,9 +5,11 @@
 
 // The Windows-1252 code page of the data files, converted through iconv
 // (read into tables once a run).
-// A character the code page lacks is written as "?"; the five bytes the code
-// page leaves without a letter read, as on Windows, as the control characters
-// U+0081, U+008D, U+008F, U+0090 and U+009D, and are written back as such.
+// A character the code page lacks is written as "?", and so is half a
+// surrogate pair that stands alone (the character after it is kept). The
+// five bytes the code page leaves without a letter read, as on Windows, as
+// the control characters U+0081, U+008D, U+008F, U+0090 and U+009D, and are
+// written back as such.
 class Cp1252
 {
 public:

@@ -1,18 +1,99 @@
 #include "ProgramSettings.h"
 
+#include "Cp1252.h"
+#include "SalvaIntero.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
+#include <QHash>
+#include <QStringDecoder>
 
 namespace {
 
-const QString keyWeb = QStringLiteral("Web/IndirizzoWeb");
-const QString keyCalc = QStringLiteral("Programmi/Calcolatrice");
-const QString keyHost = QStringLiteral("ServerTassi/Server");
-const QString keyUser = QStringLiteral("ServerTassi/Utente");
-const QString keyPassword = QStringLiteral("ServerTassi/Password");
-
 constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+bool blank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+
+// The text without the blanks (spaces and tabs) at either end.
+QStringView withoutBlanks(QStringView s)
+{
+    qsizetype b = 0;
+    qsizetype e = s.size();
+    while (b < e && blank(s.at(b)))
+        ++b;
+    while (e > b && blank(s.at(e - 1)))
+        --e;
+    return s.mid(b, e - b);
+}
+
+bool quoted(QStringView s)
+{
+    return s.size() >= 2 && s.front() == QLatin1Char('"') && s.back() == QLatin1Char('"');
+}
+
+// The name under which a section and key are looked up: case does not count.
+QString lookupName(QStringView section, QStringView key)
+{
+    return section.toString().toCaseFolded() + QLatin1Char('/') + key.toString().toCaseFolded();
+}
+
+// The file's bytes as text: UTF-8 (a byte-order mark ignored), or, when the
+// bytes are not UTF-8, Windows-1252, as a file written with an older editor
+// holds them.
+QString decode(QByteArray bytes)
+{
+    if (bytes.startsWith("\xef\xbb\xbf"))
+        bytes.remove(0, 3);
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString text = utf8(bytes);
+    return utf8.hasError() ? Cp1252::decode(bytes) : text;
+}
+
+// Every value of the text by its section and key; a key given twice counts
+// with its last value.
+QHash<QString, QString> values(const QString &text)
+{
+    QHash<QString, QString> out;
+    QString section;
+    qsizetype start = 0;
+    while (start <= text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && text.at(end) != QLatin1Char('\n') && text.at(end) != QLatin1Char('\r'))
+            ++end;
+        const QStringView line = withoutBlanks(QStringView(text).mid(start, end - start));
+        // A CR LF pair is one line end.
+        start = end + ((end + 1 < text.size() && text.at(end) == QLatin1Char('\r')
+                        && text.at(end + 1) == QLatin1Char('\n'))
+                           ? 2
+                           : 1);
+        if (line.isEmpty() || line.front() == QLatin1Char('#') || line.front() == QLatin1Char(';'))
+            continue;
+        if (line.front() == QLatin1Char('[') && line.back() == QLatin1Char(']')) {
+            section = withoutBlanks(line.mid(1, line.size() - 2)).toString();
+            continue;
+        }
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals < 0)
+            continue;
+        QStringView value = withoutBlanks(line.mid(equals + 1));
+        if (quoted(value))
+            value = value.mid(1, value.size() - 2);
+        out.insert(lookupName(section, withoutBlanks(line.left(equals))), value.toString());
+    }
+    return out;
+}
+
+// A value as a line of the file holds it, so that reading gives it back:
+// quoted when blanks at its ends or quotes around it would be lost.
+QByteArray written(const QString &value)
+{
+    const QStringView v(value);
+    const bool quote = !v.isEmpty() && (blank(v.front()) || blank(v.back()) || quoted(v));
+    return quote ? '"' + value.toUtf8() + '"' : value.toUtf8();
+}
 
 } // namespace
 
@@ -27,14 +108,28 @@ ProgramSettings ProgramSettings::read(const QString &folder)
     const QString file = path(folder);
     if (folder.isEmpty() || !QFileInfo(file).isFile())
         return s;
-    const QSettings ini(file, QSettings::IniFormat);
-    if (ini.status() != QSettings::NoError)
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
         return s;
-    s.IndirizzoWeb = ini.value(keyWeb).toString().trimmed();
-    s.Calcolatrice = ini.value(keyCalc).toString().trimmed();
-    s.ServerTassi = ini.value(keyHost).toString().trimmed();
-    s.UtenteServer = ini.value(keyUser).toString();
-    s.PasswordServer = ini.value(keyPassword).toString();
+    // A file written by hand is small: of a larger one only the lines that
+    // end within the first MiB count.
+    QByteArray bytes = f.read(LetturaMassima + 1);
+    if (f.error() != QFileDevice::NoError)
+        return s;
+    if (bytes.size() > LetturaMassima) {
+        bytes.truncate(LetturaMassima);
+        bytes.truncate(std::max(bytes.lastIndexOf('\n'), bytes.lastIndexOf('\r')) + 1);
+    }
+    const QHash<QString, QString> ini = values(decode(bytes));
+    const auto value = [&ini](const char *section, const char *key) {
+        return ini.value(lookupName(QString::fromLatin1(section), QString::fromLatin1(key)));
+    };
+    // An address or a command has no blanks at its ends, not even quoted.
+    s.IndirizzoWeb = value("Web", "IndirizzoWeb").trimmed();
+    s.Calcolatrice = value("Programmi", "Calcolatrice").trimmed();
+    s.ServerTassi = value("ServerTassi", "Server").trimmed();
+    s.UtenteServer = value("ServerTassi", "Utente");
+    s.PasswordServer = value("ServerTassi", "Password");
     return s;
 }
 
@@ -42,26 +137,12 @@ bool ProgramSettings::write(const QString &folder) const
 {
     if (folder.isEmpty())
         return false;
-    const QString file = path(folder);
-    // Create the file owner-only before anything is written into it; the
-    // settings writer replaces the file keeping the permissions it finds.
-    {
-        QFile f(file);
-        if (!f.exists()) {
-            if (!f.open(QIODevice::WriteOnly, ownerOnly))
-                return false;
-            f.close();
-        }
-        if (!f.setPermissions(ownerOnly))
-            return false;
+    for (const QString *v : {&IndirizzoWeb, &Calcolatrice, &ServerTassi, &UtenteServer, &PasswordServer}) {
+        if (v->contains(QLatin1Char('\n')) || v->contains(QLatin1Char('\r')))
+            return false; // a value is one line
     }
-    QSettings ini(file, QSettings::IniFormat);
-    ini.setValue(keyWeb, IndirizzoWeb);
-    ini.setValue(keyCalc, Calcolatrice);
-    ini.setValue(keyHost, ServerTassi);
-    ini.setValue(keyUser, UtenteServer);
-    ini.setValue(keyPassword, PasswordServer);
-    ini.sync();
-    const bool ok = ini.status() == QSettings::NoError;
-    return QFile::setPermissions(file, ownerOnly) && ok;
+    const QByteArray text = "[Web]\nIndirizzoWeb=" + written(IndirizzoWeb) + "\n[Programmi]\nCalcolatrice="
+        + written(Calcolatrice) + "\n[ServerTassi]\nServer=" + written(ServerTassi) + "\nUtente="
+        + written(UtenteServer) + "\nPassword=" + written(PasswordServer) + "\n";
+    return salvaIntero(path(folder), text, nullptr, ownerOnly);
 }

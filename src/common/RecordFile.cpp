@@ -1,19 +1,181 @@
 #include "RecordFile.h"
 
-#include "SalvaIntero.h"
 #include "StepFailure.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
-constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr mode_t OwnerOnly = S_IRUSR | S_IWUSR;
 
 std::string notRegular(const QString &path)
 {
     return QStringLiteral("\"%1\" non è un file ordinario").arg(QDir::toNativeSeparators(path)).toStdString();
+}
+
+// The system's reason for the last failed call, as the user reads it.
+std::string reason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error)).toStdString();
+}
+
+enum class Kind { Missing, Regular, Other };
+
+// What stands at the path itself: a link is not followed, and counts as
+// something other than a regular file, whatever it points to.
+Kind kindOf(const QString &path)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return Kind::Missing;
+    return S_ISREG(st.st_mode) ? Kind::Regular : Kind::Other;
+}
+
+// An open file descriptor, closed when it goes.
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    int get() const { return fd_; }
+    // Closes it now, and says whether the system took the close well.
+    bool close()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd < 0 || ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+// Opens an existing regular file without following a link and without
+// waiting on a pipe; anything else fails.
+int openRegular(const QString &path, int flags)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ELOOP || error == ENXIO || error == EISDIR)
+            throw StepFailure(notRegular(path));
+        throw StepFailure(reason(error));
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw StepFailure(notRegular(path));
+    }
+    return fd;
+}
+
+off_t sizeOf(int fd)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        throw StepFailure(reason(errno));
+    return st.st_size;
+}
+
+void writeAll(int fd, const char *data, qint64 length, off_t offset)
+{
+    while (length > 0) {
+        const ssize_t done = ::pwrite(fd, data, std::size_t(length), offset);
+        if (done < 0 && errno == EINTR)
+            continue;
+        if (done <= 0)
+            throw StepFailure(reason(done < 0 ? errno : EIO));
+        data += done;
+        length -= done;
+        offset += done;
+    }
+}
+
+// Copies the bytes from `at` to `end` of `from` into the same place of `to`;
+// false when the source ends before. The system copies them itself where it
+// can, else they go through a buffer of fixed size.
+bool copyRange(int from, int to, off_t at, off_t end, std::vector<char> &buffer)
+{
+    bool bySystem = true;
+    while (at < end) {
+        const std::size_t want = std::size_t(end - at);
+        ssize_t done = -1;
+        if (bySystem) {
+            off64_t in = at;
+            off64_t out = at;
+            done = ::copy_file_range(from, &in, to, &out, want, 0);
+            if (done < 0 && (errno == ENOSYS || errno == EXDEV || errno == EINVAL || errno == EOPNOTSUPP
+                             || errno == EBADF || errno == EPERM)) {
+                bySystem = false; // not between these two files: by hand
+                continue;
+            }
+        } else {
+            if (buffer.empty())
+                buffer.resize(std::size_t(1) << 20);
+            done = ::pread(from, buffer.data(), std::min(want, buffer.size()), at);
+            if (done > 0)
+                writeAll(to, buffer.data(), done, at);
+        }
+        if (done < 0 && errno == EINTR)
+            continue;
+        if (done < 0)
+            throw StepFailure(reason(errno));
+        if (done == 0)
+            return false; // the file was cut meanwhile
+        at += done;
+    }
+    return true;
+}
+
+// Copies the first `size` bytes of `from` into `to`, a piece at a time, so
+// that a file of any length costs the same small memory; the holes of a
+// sparse file are not read and stay holes in the copy.
+void copyContent(int from, int to, off_t size)
+{
+    std::vector<char> buffer;
+    off_t at = 0;
+    while (at < size) {
+        off_t data = ::lseek(from, at, SEEK_DATA);
+        off_t hole = size;
+        if (data < 0) {
+            if (errno == ENXIO)
+                break; // only a hole is left
+            data = at; // holes unknown to the file system: copy it all
+        } else {
+            hole = std::min<off_t>(size, std::max<off_t>(data, ::lseek(from, data, SEEK_HOLE)));
+            if (hole <= data)
+                hole = size;
+        }
+        if (data >= size || !copyRange(from, to, data, hole, buffer))
+            break;
+        at = hole;
+    }
+    if (::ftruncate(to, size) != 0)
+        throw StepFailure(reason(errno));
+}
+
+mode_t currentUmask()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
 }
 
 } // namespace
@@ -27,26 +189,27 @@ QString RecordFile::resolve(const QString &folder, const QString &name)
 {
     const QDir dir(folder);
     const QString exact = dir.filePath(name);
-    if (QFileInfo(exact).isFile())
+    const Kind exactKind = kindOf(exact);
+    if (exactKind == Kind::Regular)
         return exact;
     // A regular file wins over anything else of the same name.
-    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     QString special;
     for (const QString &entry : entries) {
         if (entry.compare(name, Qt::CaseInsensitive) != 0)
             continue;
-        if (QFileInfo(dir.filePath(entry)).isFile())
+        const Kind kind = kindOf(dir.filePath(entry));
+        if (kind == Kind::Regular)
             return dir.filePath(entry);
-        if (special.isEmpty())
+        if (kind == Kind::Other && special.isEmpty())
             special = dir.filePath(entry);
     }
-    return (special.isEmpty() || QFileInfo::exists(exact)) ? exact : special;
+    return (special.isEmpty() || exactKind != Kind::Missing) ? exact : special;
 }
 
 bool RecordFile::isSpecial() const
 {
-    const QFileInfo info(path());
-    return info.exists() && !info.isFile();
+    return kindOf(path()) == Kind::Other;
 }
 
 QString RecordFile::path() const
@@ -61,21 +224,32 @@ void RecordFile::ensureExists() const
 
 void RecordFile::ensureExistsAt(const QString &p) const
 {
-    const QFileInfo info(p);
-    if (info.isFile())
+    switch (kindOf(p)) {
+    case Kind::Regular:
         return;
-    if (info.exists())
+    case Kind::Other:
         throw StepFailure(notRegular(p));
-    QFile f(p);
-    const bool made = ownerOnly_ ? f.open(QIODevice::WriteOnly, OwnerOnly) : f.open(QIODevice::WriteOnly);
-    if (!made)
-        throw StepFailure("cannot create " + p.toStdString());
+    case Kind::Missing:
+        break;
+    }
+    // Created only where nothing stands, not even a link that points
+    // nowhere: the file is made in the folder itself or not at all.
+    const int fd = ::open(QFile::encodeName(p).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                          ownerOnly_ ? OwnerOnly : mode_t(0666));
+    if (fd < 0) {
+        const int error = errno;
+        if (error == EEXIST && kindOf(p) == Kind::Regular)
+            return; // made by someone else meanwhile
+        if (error == EEXIST || error == ELOOP)
+            throw StepFailure(notRegular(p));
+        throw StepFailure("cannot create " + p.toStdString() + ": " + reason(error));
+    }
+    ::close(fd);
 }
 
 int RecordFile::recordCount() const
 {
-    const QFileInfo info(path());
-    return info.isFile() ? int(info.size() / length_) : 0;
+    return int(size() / length_);
 }
 
 QByteArray RecordFile::read(int n) const
@@ -85,16 +259,19 @@ QByteArray RecordFile::read(int n) const
     // Looked up once: the name may need a search of the folder.
     const QString p = path();
     ensureExistsAt(p);
-    QFile f(p);
-    if (!f.open(QIODevice::ReadOnly))
-        throw StepFailure("cannot open " + f.fileName().toStdString());
+    const Descriptor f(openRegular(p, O_RDONLY));
     QByteArray rec(length_, '\0');
-    const qint64 offset = qint64(n - 1) * length_;
-    if (offset < f.size()) {
-        if (!f.seek(offset))
-            throw StepFailure("cannot read " + f.fileName().toStdString());
-        const QByteArray got = f.read(length_);
-        rec.replace(0, got.size(), got);
+    const off_t offset = off_t(n - 1) * length_;
+    qint64 got = 0;
+    while (got < length_) {
+        const ssize_t r = ::pread(f.get(), rec.data() + got, std::size_t(length_ - got), offset + got);
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r < 0)
+            throw StepFailure("cannot read " + p.toStdString() + ": " + reason(errno));
+        if (r == 0)
+            break; // past the end: zeros
+        got += r;
     }
     return rec;
 }
@@ -106,16 +283,17 @@ void RecordFile::write(int n, const QByteArray &record) const
     // Looked up once: the name may need a search of the folder.
     const QString p = path();
     ensureExistsAt(p);
-    QFile f(p);
-    if (!f.open(QIODevice::ReadWrite))
-        throw StepFailure("cannot open " + f.fileName().toStdString());
-    const qint64 offset = qint64(n - 1) * length_;
-    if (f.size() < offset && !f.resize(offset))
-        throw StepFailure("cannot write " + f.fileName().toStdString());
-    if (!f.seek(offset) || f.write(record) != record.size() || !f.flush())
-        throw StepFailure("cannot write " + f.fileName().toStdString());
-    if (ownerOnly_ && !f.setPermissions(OwnerOnly))
-        throw StepFailure("cannot protect " + f.fileName().toStdString());
+    const Descriptor f(openRegular(p, O_RDWR));
+    const off_t offset = off_t(n - 1) * length_;
+    try {
+        if (sizeOf(f.get()) < offset && ::ftruncate(f.get(), offset) != 0)
+            throw StepFailure(reason(errno));
+        writeAll(f.get(), record.constData(), record.size(), offset);
+    } catch (const StepFailure &e) {
+        throw StepFailure("cannot write " + p.toStdString() + ": " + e.what());
+    }
+    if (ownerOnly_ && ::fchmod(f.get(), OwnerOnly) != 0)
+        throw StepFailure("cannot protect " + p.toStdString());
 }
 
 void RecordFile::replace(int n, const QByteArray &record) const
@@ -123,46 +301,79 @@ void RecordFile::replace(int n, const QByteArray &record) const
     if (n < 1 || record.size() != length_)
         throw StepFailure("bad record");
     const QString p = path();
-    const QFileInfo info(p);
-    if (info.exists() && !info.isFile())
+    const Kind kind = kindOf(p);
+    if (kind == Kind::Other)
         throw StepFailure(notRegular(p));
 
-    // The whole new content: the old bytes with the record in place.
-    QByteArray content;
-    if (info.exists()) {
-        QFile old(p);
-        if (!old.open(QIODevice::ReadOnly))
-            throw StepFailure(old.errorString().toStdString());
-        content = old.readAll();
-        if (old.error() != QFileDevice::NoError)
-            throw StepFailure(old.errorString().toStdString());
+    const Descriptor old(kind == Kind::Regular ? openRegular(p, O_RDONLY) : -1);
+    off_t oldSize = 0;
+    mode_t mode = ownerOnly_ ? OwnerOnly : (0666 & ~currentUmask());
+    if (old.get() >= 0) {
+        struct stat st {};
+        if (::fstat(old.get(), &st) != 0)
+            throw StepFailure(reason(errno));
+        oldSize = st.st_size;
+        // The new copy keeps the access rights of the file it replaces.
+        if (!ownerOnly_ && (st.st_mode & 07777) != 0)
+            mode = st.st_mode & 07777;
     }
-    const qint64 offset = qint64(n - 1) * length_;
-    if (content.size() < offset + length_)
-        content.append(QByteArray(offset + length_ - content.size(), '\0'));
-    content.replace(offset, length_, record);
 
-    std::optional<QFileDevice::Permissions> permessi;
-    if (ownerOnly_)
-        permessi = OwnerOnly;
-    else if (info.exists() && info.permissions())
-        permessi = info.permissions();
-    QString errore;
-    if (!salvaIntero(p, content, &errore, permessi))
-        throw StepFailure(errore.toStdString());
+    // The new copy, hidden beside the file, made where nothing stands.
+    const QFileInfo info(p);
+    QByteArray temporary = QFile::encodeName(info.dir().filePath(QLatin1Char('.') + info.fileName()))
+        + QByteArrayLiteral(".salva.XXXXXX");
+    Descriptor copy(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (copy.get() < 0)
+        throw StepFailure(reason(errno));
+    try {
+        // The old bytes, then the record in its place; a gap before it
+        // reads as zeros.
+        if (old.get() >= 0)
+            copyContent(old.get(), copy.get(), oldSize);
+        writeAll(copy.get(), record.constData(), record.size(), off_t(n - 1) * length_);
+        if (::fchmod(copy.get(), mode) != 0 || ::fsync(copy.get()) != 0 || !copy.close())
+            throw StepFailure(reason(errno));
+        // The name itself is replaced: a link put there meanwhile would be
+        // replaced too, never written through.
+        if (::rename(temporary.constData(), QFile::encodeName(p).constData()) != 0)
+            throw StepFailure(reason(errno));
+    } catch (const StepFailure &) {
+        copy.close();
+        ::unlink(temporary.constData());
+        throw;
+    }
 }
 
 void RecordFile::truncate(qint64 size) const
 {
-    if (isSpecial())
-        throw StepFailure(notRegular(path()));
-    QFile f(path());
-    if (!f.resize(size))
-        throw StepFailure("cannot truncate " + f.fileName().toStdString());
+    const QString p = path();
+    if (kindOf(p) == Kind::Other)
+        throw StepFailure(notRegular(p));
+    const Descriptor f(openRegular(p, O_WRONLY));
+    if (::ftruncate(f.get(), off_t(size)) != 0)
+        throw StepFailure("cannot truncate " + p.toStdString() + ": " + reason(errno));
 }
 
 qint64 RecordFile::size() const
 {
-    const QFileInfo info(path());
-    return info.isFile() ? info.size() : 0;
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path()).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return 0;
+    return st.st_size;
+}
+
+void RecordFile::tighten() const
+{
+    const QString p = path();
+    if (kindOf(p) != Kind::Regular)
+        return;
+    const int fd = ::open(QFile::encodeName(p).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    const Descriptor f(fd);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+        return;
+    if (st.st_mode & (S_IRWXG | S_IRWXO))
+        ::fchmod(fd, st.st_mode & S_IRWXU);
 }

@@ -11,9 +11,11 @@
 // "NtassiU.DAT" and "NtassiU.dat" are one file; a file that does not exist
 // yet is created under the name as given.
 //
-// Only regular files are data files: a folder, a named pipe or a device that
-// bears the name is never opened (a pipe would block the program), and every
-// operation on it fails as on a file that cannot be read.
+// Only regular files are data files: a folder, a named pipe, a device or a
+// symbolic link that bears the name is never opened (a pipe would block the
+// program, a link would lead out of the folder), and every operation on it
+// fails as on a file that cannot be read. A missing file is created only
+// where nothing stands, not through a link that points nowhere.
 //
 // A file kept for its owner only (ownerOnly) is created readable and
 // writable by its owner alone, and an existing one is tightened so whenever
@@ -49,9 +51,16 @@ public:
 
     // Writes record n as write() does, into a new copy of the file that then
     // takes the place of the old one: the file holds the old record or the
-    // new one, never part of either. The StepFailure carries the system's
-    // reason, fit to be shown to the user.
+    // new one, never part of either. The bytes around the record are copied
+    // a piece at a time, so a file of any length costs little memory, and
+    // the holes of a sparse file stay holes. The StepFailure carries the
+    // system's reason, fit to be shown to the user.
     void replace(int n, const QByteArray &record) const;
+
+    // Takes away every access of others (group and the rest) from the file
+    // when it is a regular file of the user's own; anything else, and a
+    // failure, is left quietly as it is.
+    void tighten() const;
 
     // Cuts the file back to the given number of bytes (used to undo a write).
     void truncate(qint64 size) const;

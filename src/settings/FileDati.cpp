@@ -29,8 +29,8 @@ void FileDati::avvisaNonOrdinari(QWidget *parent, const QString &cartella)
 {
     for (const QString &percorso : nonOrdinari(cartella)) {
         Dialogs::show(parent,
-                      QStringLiteral("\"%1\" non è un file ordinario (è una cartella, una pipe o un dispositivo) "
-                                     "e non può essere usato come file di dati.\n"
+                      QStringLiteral("\"%1\" non è un file ordinario (è una cartella, un collegamento simbolico, "
+                                     "una pipe o un dispositivo) e non può essere usato come file di dati.\n"
                                      "Il programma prosegue senza leggerlo e senza scriverlo.")
                           .arg(QDir::toNativeSeparators(percorso)),
                       QStringLiteral("ATTENZIONE"), Dialogs::Ok, Dialogs::Warning);

@@ -7,8 +7,8 @@ class QWidget;
 
 // The four data files of the program's folder: the print options, the
 // settings and the two rate files. Only regular files are read or written;
-// a folder, a named pipe or a device that bears one of the names is left
-// alone, as a file that cannot be read.
+// a folder, a symbolic link, a named pipe or a device that bears one of the
+// names is left alone, as a file that cannot be read.
 class FileDati
 {
 public:

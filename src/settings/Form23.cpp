@@ -7,6 +7,7 @@
 #include "common/StepFailure.h"
 #include "common/Twips.h"
 #include "common/Testo.h"
+#include "RegolaCasella.h"
 #include "shell/MainModule.h"
 #include "widgets/ChildWindows.h"
 #include "widgets/FiltroNumeri.h"
@@ -35,13 +36,21 @@ QString titolo()
     return QStringLiteral("ATTENZIONE");
 }
 
-// A number shown in a box that takes `lunghezza` characters when typed; a
-// longer number read from a record is shown whole all the same.
-void mostraNumero(QLineEdit *box, int valore, int lunghezza)
+// The rule that a number box keeps (its validator, made by the constructor).
+RegolaCasella *regola(const QLineEdit *box)
 {
-    const QString testo = QString::number(valore);
-    box->setMaxLength(std::max(lunghezza, int(testo.size())));
-    box->setText(testo);
+    return box->findChild<RegolaCasella *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// A number shown in a box that takes `lunghezza` characters when typed; a
+// longer number read from a record is shown whole all the same, and is
+// valid as it stands.
+void mostraNumero(QLineEdit *box, qint16 valore, int lunghezza)
+{
+    RegolaCasella *r = regola(box);
+    r->registra(valore);
+    box->setMaxLength(std::max(lunghezza, int(r->testoRegistrato().size())));
+    box->setText(r->testoRegistrato());
 }
 
 // The user name as a text box shows it: up to the first NUL character, the
@@ -173,6 +182,12 @@ Form23::Form23(QWidget *parent) : QWidget(parent)
 
     for (QLineEdit *filtrata : {decimali, NomeUt, PassW})
         filtrata->installEventFilter(this);
+    // Whatever way a text arrives (a key, a paste, a drop), it keeps the
+    // box's rule; the key filter of `decimali` drops the keys it refuses
+    // before they reach the box.
+    decimali->setValidator(new RegolaCasella(3, decimali));
+    LineVer->setValidator(new RegolaCasella(99, LineVer));
+    lineor->setValidator(new RegolaCasella(99, lineor));
 }
 
 QSize Form23::sizeHint() const
@@ -245,15 +260,8 @@ void Form23::avvisa(const QString &testo)
 
 bool Form23::leggiIntero(QLineEdit *box, const QString &messaggio, qint16 &valore)
 {
-    constexpr int massimo = 32767;
-    const QString testo = box->text().trimmed();
-    bool cifre = !testo.isEmpty() && testo.size() <= 5;
-    for (const QChar c : testo)
-        cifre = cifre && c >= QLatin1Char('0') && c <= QLatin1Char('9');
-    if (cifre && testo.toInt() <= massimo) {
-        valore = qint16(testo.toInt());
+    if (regola(box)->valore(box->text(), valore))
         return true;
-    }
     avvisa(messaggio + QStringLiteral("\nLe impostazioni non sono state salvate."));
     box->setFocus(Qt::OtherFocusReason);
     box->selectAll();

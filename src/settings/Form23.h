@@ -49,10 +49,12 @@ protected:
 private:
     void Salva_Click();
     bool filtraTasto(QLineEdit *box, const QKeyEvent *key);
-    // The text of a box as a whole number from 0 to 32767, the largest the
-    // record's field holds (a record may already hold one that cannot be
-    // typed: 4 decimals and more, 100 lines and more; it is saved as it
-    // stands); otherwise a message naming the box, the focus on it, and false.
+    // The text of a box as a whole number: the record's own number when the
+    // box shows it unchanged (a record may hold one that cannot be typed: 4
+    // decimals and more, 100 lines and more, a negative number; it is saved
+    // as it stands), else a number that keeps the box's rule (0 to 3
+    // decimals, 0 to 99 lines); otherwise a message naming the box, the
+    // focus on it, and false.
     bool leggiIntero(QLineEdit *box, const QString &messaggio, qint16 &valore);
     void avvisa(const QString &testo);
 };

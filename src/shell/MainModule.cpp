@@ -69,7 +69,11 @@ void MainModule::leggiOpzStampa()
 
 void MainModule::leggiImposta()
 {
-    Imposta = RecImposta::fromBytes(impostaFile(PercorsoDati).read(1));
+    const RecordFile file = impostaFile(PercorsoDati);
+    // A settings file that others can read (left so by a copy or an older
+    // program) is closed to them before anything else.
+    file.tighten();
+    Imposta = RecImposta::fromBytes(file.read(1));
 }
 
 void MainModule::scriviOpzStampa() const

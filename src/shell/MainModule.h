@@ -35,7 +35,8 @@ public:
     // Read record 1 of the file into the instance; a missing file is created
     // empty, an empty or short file gives zeros for what is missing. Throws
     // StepFailure when the file cannot be opened; the instance then keeps
-    // what it held.
+    // what it held. "Imposta.DAT", when the user owns it, is first made
+    // readable by its owner only.
     void leggiOpzStampa();
     void leggiImposta();
     // Write the whole instance as record 1, the file replaced at once so

@@ -101,8 +101,16 @@ void TstCp1252::surrogates_data()
     QTest::newRow("a pair") << QString(high) + low + QLatin1Char('a') << QByteArray("?a");
     QTest::newRow("lone high at the end") << QStringLiteral("a") + high << QByteArray("a?");
     QTest::newRow("lone low") << QString(low) + QLatin1Char('a') << QByteArray("?a");
-    // A high half takes the next character with it, whatever it is.
-    QTest::newRow("high before a letter") << QString(high) + QStringLiteral("ab") << QByteArray("?b");
+    QTest::newRow("lone low at the end") << QStringLiteral("a") + low << QByteArray("a?");
+    // A high half without its low half is one "?", and the next character
+    // keeps its place.
+    QTest::newRow("high before a letter") << QString(high) + QStringLiteral("ab") << QByteArray("?ab");
+    QTest::newRow("last high before letters") << QStringLiteral("x") + QChar(char16_t(0xdbff)) + QStringLiteral("yz")
+                                              << QByteArray("x?yz");
+    QTest::newRow("high before the euro sign") << QString(high) + QChar(char16_t(0x20ac)) << QByteArray("?\x80");
+    QTest::newRow("high before a pair") << QString(high) + high + low + QLatin1Char('d') << QByteArray("??d");
+    QTest::newRow("two lone highs") << QString(high) + high + QLatin1Char('b') << QByteArray("??b");
+    QTest::newRow("low then high") << QString(low) + high + QLatin1Char('c') << QByteArray("??c");
 }
 
 void TstCp1252::surrogates()

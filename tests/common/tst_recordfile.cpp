@@ -6,7 +6,9 @@
 
 #include <QtTest>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 class TstRecordFile : public QObject
 {
@@ -21,6 +23,11 @@ private slots:
     void onlyRegularFilesAreDataFiles_data();
     void onlyRegularFilesAreDataFiles();
     void aRegularFileWinsOverAnotherKind();
+    void linksAreNotDataFiles_data();
+    void linksAreNotDataFiles();
+    void replaceCopiesABigTailInPieces();
+    void tightenClosesTheFileToOthers_data();
+    void tightenClosesTheFileToOthers();
     void replaceKeepsTheRestOfTheFile();
     void replaceFailsWithTheSystemsReason();
     void ownerOnlyFiles();
@@ -151,6 +158,155 @@ void TstRecordFile::aRegularFileWinsOverAnotherKind()
     QCOMPARE(f.path(), dir.filePath("IMPOSTA.DAT"));
     QVERIFY(!f.isSpecial());
     QCOMPARE(f.read(1), QByteArray("ok"));
+}
+
+void TstRecordFile::linksAreNotDataFiles_data()
+{
+    QTest::addColumn<QString>("onDisk");     // the link's name in the folder
+    QTest::addColumn<bool>("targetExists"); // false: a link that points nowhere
+    QTest::addColumn<bool>("ownerOnly");
+    QTest::newRow("link to a file") << "Imposta.DAT" << true << true;
+    QTest::newRow("link to a file, other case") << "imposta.dat" << true << false;
+    QTest::newRow("link that points nowhere") << "Imposta.DAT" << false << true;
+    QTest::newRow("link that points nowhere, other case") << "IMPOSTA.dat" << false << false;
+}
+
+// A link in a data file's place is neither written through nor created
+// through: what it points to stays as it was, or stays missing.
+void TstRecordFile::linksAreNotDataFiles()
+{
+    QFETCH(QString, onDisk);
+    QFETCH(bool, targetExists);
+    QFETCH(bool, ownerOnly);
+    QTemporaryDir dir;
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(QStringLiteral("bersaglio"));
+    const QByteArray content("contenuto altrui, da non toccare");
+    constexpr QFileDevice::Permissions everyone = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+        | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    if (targetExists) {
+        QFile t(target);
+        QVERIFY(t.open(QIODevice::WriteOnly));
+        t.write(content);
+        t.close();
+        QVERIFY(t.setPermissions(everyone));
+    }
+    const QString where = dir.filePath(onDisk);
+    QVERIFY(QFile::link(target, where));
+
+    const RecordFile f(dir.path(), QStringLiteral("Imposta.DAT"), 4, ownerOnly);
+    QCOMPARE(f.path(), where);
+    QVERIFY(f.isSpecial());
+    QCOMPARE(f.recordCount(), 0);
+    QCOMPARE(f.size(), qint64(0));
+    QVERIFY_THROWS_EXCEPTION(StepFailure, f.ensureExists());
+    QVERIFY_THROWS_EXCEPTION(StepFailure, f.read(1));
+    QVERIFY_THROWS_EXCEPTION(StepFailure, f.write(1, QByteArray("abcd")));
+    QVERIFY_THROWS_EXCEPTION(StepFailure, f.truncate(0));
+    try {
+        f.replace(1, QByteArray("abcd"));
+        QFAIL("a link was replaced");
+    } catch (const StepFailure &e) {
+        QVERIFY2(QString::fromStdString(e.what()).contains(QStringLiteral("non è un file ordinario")), e.what());
+    }
+    f.tighten();
+
+    // The link is still there, alone, and what it points to is untouched.
+    QVERIFY(QFileInfo(where).isSymLink());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{onDisk});
+    if (targetExists) {
+        QFile t(target);
+        QVERIFY(t.open(QIODevice::ReadOnly));
+        QCOMPARE(t.readAll(), content);
+        QCOMPARE(QFileInfo(target).permissions() & 0x7077, everyone);
+    } else {
+        QVERIFY(!QFileInfo::exists(target));
+    }
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(),
+             targetExists ? 1 : 0);
+}
+
+// A settings file that was made large (by hand, or by a damaged disk) is
+// saved with little memory, whatever its size, and every byte beyond the
+// record stays where it was.
+void TstRecordFile::replaceCopiesABigTailInPieces()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Imposta.DAT"));
+    constexpr qint64 big = qint64(512) << 20;
+    const QList<QPair<qint64, QByteArray>> marks = {
+        {0, QByteArray("vecchio record")}, {218, QByteArray("subito dopo")},
+        {qint64(300) << 20, QByteArray("a metà")}, {big - 4, QByteArray("fine")}};
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(big)); // sparse: it takes no room on disk
+        for (const auto &[at, bytes] : marks) {
+            QVERIFY(f.seek(at));
+            QCOMPARE(f.write(bytes), bytes.size());
+        }
+    }
+    rusage before{};
+    QCOMPARE(::getrusage(RUSAGE_SELF, &before), 0);
+
+    const RecordFile file(dir.path(), QStringLiteral("Imposta.DAT"), 218, true);
+    const QByteArray record = RecordBuffer::fixedText(QStringLiteral("nuovo record"), 218);
+    file.replace(1, record);
+
+    rusage after{};
+    QCOMPARE(::getrusage(RUSAGE_SELF, &after), 0);
+    const long grownKiB = after.ru_maxrss - before.ru_maxrss;
+    QVERIFY2(grownKiB < 64 * 1024, qPrintable(QStringLiteral("the save took %1 KiB more").arg(grownKiB)));
+
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.size(), big);
+    QCOMPARE(f.read(218), record);
+    for (const auto &[at, bytes] : marks.mid(1)) {
+        QVERIFY(f.seek(at));
+        QCOMPARE(f.read(bytes.size()), bytes);
+    }
+    // Still sparse: the copy did not write the holes out.
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+    QVERIFY2(qint64(st.st_blocks) * 512 < (qint64(64) << 20),
+             qPrintable(QStringLiteral("%1 blocks on disk").arg(qint64(st.st_blocks))));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Imposta.DAT")});
+}
+
+void TstRecordFile::tightenClosesTheFileToOthers_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("tightened");
+    QTest::newRow("readable by all") << 0644 << 0600;
+    QTest::newRow("readable by the group") << 0640 << 0600;
+    QTest::newRow("writable by all") << 0666 << 0600;
+    QTest::newRow("owner only") << 0600 << 0600;
+    QTest::newRow("read-only for all") << 0444 << 0400;
+}
+
+void TstRecordFile::tightenClosesTheFileToOthers()
+{
+    QFETCH(int, mode);
+    QFETCH(int, tightened);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("imposta.dat"));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("dati");
+    }
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(mode)), 0);
+    const RecordFile file(dir.path(), QStringLiteral("Imposta.DAT"), 4, true);
+    file.tighten();
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 07777), tightened);
+    QCOMPARE(file.read(1), QByteArray("dati"));
+    // A missing file stays missing.
+    RecordFile(dir.path(), QStringLiteral("manca.dat"), 4, true).tighten();
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("manca.dat"))));
 }
 
 void TstRecordFile::replaceKeepsTheRestOfTheFile()

@@ -2,6 +2,7 @@
 
 #include "calculation/ContoCorrenteDati.h"
 #include "calculation/GrigliaTassi.h"
+#include "common/LimiteFile.h"
 #include "common/ProgramSettings.h"
 #include "rates/ArrivoTassi.h"
 #include "rates/RateTable.h"
@@ -21,6 +22,8 @@
 #include <QToolButton>
 
 #include <memory>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -63,6 +66,7 @@ private slots:
     void localNamesInOtherCaseAreReplaced();
     void untrustedTlsServerIsRefused();
     void reopenedWindowListsTheDownload();
+    void fileSizeLimitIsADownloadFailure();
 
 private:
     static QByteArray rateSet(const QList<QString> &keys, float base);
@@ -522,6 +526,30 @@ void TstScaricaTassi::reopenedWindowListsTheDownload()
     QCOMPARE(d.TS[0][2], QStringLiteral("12"));
     QCOMPARE(d.TS[1][1], QStringLiteral("11,5"));
     QCOMPARE(d.TS[0][3], QStringLiteral("0"));
+}
+
+// A downloaded file beyond the process's limit on file sizes (ulimit -f) is
+// a download that fails with its message; the old pair stays, and the
+// program goes on, as it ignores the signal of the limit from its start.
+void TstScaricaTassi::fileSizeLimitIsADownloadFailure()
+{
+    const QByteArray rates = local("NtassiU.dat");
+    dialogs_->answers.enqueue(Dialogs::Ok);
+    ignoraLimiteDimensioneFile();
+    rlimit saved{};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 100; // less than the three periods on the server (201 bytes)
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    download();
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &saved), 0);
+
+    QCOMPARE(dialogs_->messages.size(), 2);
+    QCOMPARE(dialogs_->messages.first().text, Domanda);
+    QVERIFY(!dialogs_->messages.last().text.isEmpty());
+    QCOMPARE(local("NtassiU.dat"), rates);
+    QCOMPARE(local("NRectassiU.dat"), RateFiles::count(2));
+    QCOMPARE(leftovers(), QStringList());
 }
 
 QTEST_MAIN(TstScaricaTassi)

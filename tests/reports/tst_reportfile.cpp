@@ -1,3 +1,4 @@
+#include "common/LimiteFile.h"
 #include "reports/ReportFile.h"
 #include "reports/ReportHeaders.h"
 
@@ -27,6 +28,7 @@ private slots:
     void saveIntoAMissingFolder();
     void loadOfAFileThatCannotBeOpened();
     void loadReadsAFileWithoutTheClosingLine();
+    void fileSizeLimitIsASaveFailure();
 
 private:
     static QByteArray read(const QString &path)
@@ -192,6 +194,33 @@ void TstReportFile::loadReadsAFileWithoutTheClosingLine()
     const QStringList lines = ReportFile::carica(path).value();
     QCOMPARE(lines.size(), 1000);
     QCOMPARE(lines.last(), QStringLiteral("riga 999"));
+}
+
+// With the signal of the file-size limit ignored as the program ignores it
+// from its start, a report beyond the limit is a save that fails, with the
+// system's reason, and the old report stays.
+void TstReportFile::fileSizeLimitIsASaveFailure()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("limite.RKT"));
+    const QByteArray old("report di prima\r\nFine\r\n");
+    write(path, old);
+    const QStringList lines(100, QStringLiteral("una riga del report che supera il limite dei file"));
+
+    ignoraLimiteDimensioneFile();
+    rlimit saved{};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 512;
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    QString error;
+    const bool ok = ReportFile::salva(path, lines, &error);
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &saved), 0);
+
+    QVERIFY(!ok);
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(read(path), old);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("limite.RKT")});
 }
 
 QTEST_APPLESS_MAIN(TstReportFile)

@@ -3,6 +3,7 @@
 #include "app/Startup.h"
 #include "app/Taeg.h"
 #include "calculation/ContoCorrenteTab.h"
+#include "common/LimiteFile.h"
 #include "common/RecordBuffer.h"
 #include "common/Twips.h"
 #include "rates/RateTable.h"
@@ -19,12 +20,15 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMimeData>
 #include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QtTest>
 
 #include <memory>
+
+#include <sys/resource.h>
 
 // The settings dialog in the main window, on a temporary data folder.
 class TstForm23 : public ProgramFixture
@@ -52,6 +56,11 @@ private slots:
     void numbersOfTheRecordAreSavedAsShown();
     void fileThatCannotBeWritten_data();
     void fileThatCannotBeWritten();
+    void fileSizeLimitIsAWriteFailure();
+    void pastesKeepTheBoxRule_data();
+    void pastesKeepTheBoxRule();
+    void editedNumbersOfTheRecordKeepTheRule_data();
+    void editedNumbersOfTheRecordKeepTheRule();
 
 private:
     void start();
@@ -497,6 +506,9 @@ void TstForm23::numbersOfTheRecordAreSavedAsShown_data()
     QTest::newRow("100 vertical lines") << 2 << 100 << 45 << "#,###,###,##0.00";
     QTest::newRow("258 horizontal lines") << 2 << 70 << 258 << "#,###,###,##0.00";
     QTest::newRow("largest line counts") << 0 << 32767 << 32767 << "#,###,###,##0";
+    QTest::newRow("-1 decimals") << -1 << 70 << 45 << "";
+    QTest::newRow("-14953 decimals") << -14953 << 70 << 45 << "";
+    QTest::newRow("negative line counts") << 2 << -3 << -32768 << "#,###,###,##0.00";
 }
 
 // Numbers a record holds beyond what can be typed are shown whole and saved
@@ -579,6 +591,179 @@ void TstForm23::fileThatCannotBeWritten()
     QCOMPARE(Forms::form23().get(), f);
     QCOMPARE(ends_, 0);
     QVERIFY(main_->isVisible());
+}
+
+// A settings file beyond the process's limit on file sizes (ulimit -f) is a
+// file that cannot be written: the program says so and goes on, as it
+// ignores the signal that such a write sends (it does so first thing at
+// start).
+void TstForm23::fileSizeLimitIsAWriteFailure()
+{
+    writeFile("Imposta.DAT", seededSettings().toBytes());
+    writeFile("OpzStampa.DAT", seededOptions().toBytes());
+    start();
+    Form23 *f = open();
+    type(f->decimali, QStringLiteral("1"));
+    type(f->lineor, QStringLiteral("30"));
+
+    ignoraLimiteDimensioneFile();
+    rlimit saved{};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 100; // room for the print options (55 bytes), not the settings (218)
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    QTest::mouseClick(f->Salva, Qt::LeftButton);
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &saved), 0);
+
+    QCOMPARE(ends_, 0);
+    QCOMPARE(dialogs_->messages.size(), 1);
+    const QString text = dialogs_->messages.first().text;
+    QVERIFY2(text.contains(QStringLiteral("non si può scrivere")), qPrintable(text));
+    QVERIFY2(text.contains(dir_.filePath("Imposta.DAT")), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("OpzStampa.DAT")), qPrintable(text));
+    QCOMPARE(bytes("Imposta.DAT"), seededSettings().toBytes());
+    QCOMPARE(bytes("OpzStampa.DAT").size(), 55);
+    QCOMPARE(bytes("OpzStampa.DAT").mid(3, 2), QByteArray("\x1e\x00", 2));
+    QCOMPARE(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({QStringLiteral("Imposta.DAT"), QStringLiteral("NRectassiU.dat"), QStringLiteral("NtassiU.dat"),
+                          QStringLiteral("OpzStampa.DAT")}));
+    QCOMPARE(Forms::form23().get(), f);
+}
+
+void TstForm23::pastesKeepTheBoxRule_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("way"); // Shift+Insert, the context menu's paste, a drop
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("decimals, Shift+Insert of 9") << "decimali" << "shift+insert" << "9" << "";
+    QTest::newRow("decimals, menu paste of 9") << "decimali" << "paste" << "9" << "";
+    QTest::newRow("decimals, drop of -1") << "decimali" << "drop" << "-1" << "";
+    QTest::newRow("decimals, menu paste of a blank and 3") << "decimali" << "paste" << " 3" << "";
+    QTest::newRow("decimals, Shift+Insert of 2") << "decimali" << "shift+insert" << "2" << "2";
+    QTest::newRow("decimals, drop of 3") << "decimali" << "drop" << "3" << "3";
+    QTest::newRow("vertical lines, Shift+Insert of letters") << "LineVer" << "shift+insert" << "ab" << "";
+    QTest::newRow("vertical lines, menu paste of -5") << "LineVer" << "paste" << "-5" << "";
+    QTest::newRow("vertical lines, drop of a fraction") << "LineVer" << "drop" << "4," << "";
+    QTest::newRow("horizontal lines, Shift+Insert of 60") << "lineor" << "shift+insert" << "60" << "60";
+    QTest::newRow("horizontal lines, menu paste of 7") << "lineor" << "paste" << "7" << "7";
+}
+
+// A text that arrives in a number box otherwise than by a typed key keeps
+// the box's rule as a typed one does: 0 to 3 decimals, 0 to 99 lines.
+void TstForm23::pastesKeepTheBoxRule()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, way);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    writeFile("Imposta.DAT", seededSettings().toBytes());
+    writeFile("OpzStampa.DAT", seededOptions().toBytes());
+    start();
+    Form23 *f = open();
+    auto *target = f->findChild<QLineEdit *>(box);
+    QVERIFY(target);
+    type(target, QString()); // emptied with Backspace
+    QCOMPARE(target->text(), QString());
+
+    QGuiApplication::clipboard()->setText(text);
+    if (way == QLatin1String("shift+insert")) {
+        QTest::keyClick(target, Qt::Key_Insert, Qt::ShiftModifier);
+    } else if (way == QLatin1String("paste")) {
+        target->paste(); // what the context menu's paste runs
+    } else {
+        QMimeData data;
+        data.setText(text);
+        QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QVERIFY(enter.isAccepted());
+        QDragMoveEvent move(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+        QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+    }
+    QCOMPARE(target->text(), shown);
+
+    QTest::mouseClick(f->Salva, Qt::LeftButton);
+    if (shown.isEmpty()) {
+        QCOMPARE(dialogs_->messages.size(), 1);
+        QVERIFY(dialogs_->messages.first().text.contains(QStringLiteral("non sono state salvate")));
+        QCOMPARE(bytes("Imposta.DAT"), seededSettings().toBytes());
+        QCOMPARE(bytes("OpzStampa.DAT"), seededOptions().toBytes());
+        return;
+    }
+    QVERIFY(dialogs_->messages.isEmpty());
+    const RecImposta imposta = RecImposta::fromBytes(bytes("Imposta.DAT"));
+    const RecOpzStampa opzioni = RecOpzStampa::fromBytes(bytes("OpzStampa.DAT"));
+    const qint16 saved = box == QLatin1String("decimali") ? imposta.Decimali
+        : box == QLatin1String("LineVer")                 ? opzioni.RighePaginaVerticale
+                                                          : opzioni.RighePagina;
+    QCOMPARE(saved, qint16(shown.toInt()));
+}
+
+void TstForm23::editedNumbersOfTheRecordKeepTheRule_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("stored");     // the record's number
+    QTest::addColumn<int>("backspaces"); // from the end of the text
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("saved");      // -99999: refused with a message
+    QTest::newRow("decimals -14953, one digit off") << "decimali" << -14953 << 1 << "" << -99999;
+    QTest::newRow("decimals -1, minus left") << "decimali" << -1 << 1 << "" << -99999;
+    QTest::newRow("decimals -1, all off and 3 typed") << "decimali" << -1 << 2 << "3" << 3;
+    QTest::newRow("decimals 5, 1 typed") << "decimali" << 5 << 1 << "1" << 1;
+    QTest::newRow("vertical lines 258, one digit off") << "LineVer" << 258 << 1 << "" << 25;
+    QTest::newRow("vertical lines 258, nothing off") << "LineVer" << 258 << 0 << "" << 258;
+    QTest::newRow("horizontal lines -3, minus left") << "lineor" << -3 << 1 << "" << -99999;
+    QTest::newRow("horizontal lines 1000, one digit off") << "lineor" << 1000 << 1 << "" << -99999;
+}
+
+// A record's number is saved as it stands only while the box shows it
+// unchanged; once edited, the text keeps the box's rule.
+void TstForm23::editedNumbersOfTheRecordKeepTheRule()
+{
+    QFETCH(QString, box);
+    QFETCH(int, stored);
+    QFETCH(int, backspaces);
+    QFETCH(QString, typed);
+    QFETCH(int, saved);
+    RecImposta r = seededSettings();
+    RecOpzStampa o = seededOptions();
+    if (box == QLatin1String("decimali"))
+        r.Decimali = qint16(stored);
+    else if (box == QLatin1String("LineVer"))
+        o.RighePaginaVerticale = qint16(stored);
+    else
+        o.RighePagina = qint16(stored);
+    writeFile("Imposta.DAT", r.toBytes());
+    writeFile("OpzStampa.DAT", o.toBytes());
+    start();
+    Form23 *f = open();
+    auto *target = f->findChild<QLineEdit *>(box);
+    QVERIFY(target);
+    QCOMPARE(target->text(), QString::number(stored));
+    target->setFocus(Qt::OtherFocusReason);
+    target->end(false);
+    for (int i = 0; i < backspaces; ++i)
+        QTest::keyClick(target, Qt::Key_Backspace);
+    QTest::keyClicks(target, typed);
+    QTest::mouseClick(f->Salva, Qt::LeftButton);
+
+    if (saved == -99999) {
+        QCOMPARE(dialogs_->messages.size(), 1);
+        QVERIFY(dialogs_->messages.first().text.contains(QStringLiteral("non sono state salvate")));
+        QCOMPARE(bytes("Imposta.DAT"), r.toBytes());
+        QCOMPARE(bytes("OpzStampa.DAT"), o.toBytes());
+        QVERIFY(target->hasFocus());
+        return;
+    }
+    QVERIFY2(dialogs_->messages.isEmpty(), qPrintable(dialogs_->messages.value(0).text));
+    const RecImposta imposta = RecImposta::fromBytes(bytes("Imposta.DAT"));
+    const RecOpzStampa opzioni = RecOpzStampa::fromBytes(bytes("OpzStampa.DAT"));
+    const qint16 written = box == QLatin1String("decimali") ? imposta.Decimali
+        : box == QLatin1String("LineVer")                   ? opzioni.RighePaginaVerticale
+                                                            : opzioni.RighePagina;
+    QCOMPARE(written, qint16(saved));
 }
 
 QTEST_MAIN(TstForm23)
