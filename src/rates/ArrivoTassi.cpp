@@ -82,6 +82,19 @@ bool ArrivoTassi::coppiaValida()
                       .arg(lunghezza);
         return false;
     }
+    // The table takes the set whole or not at all: an empty set would leave
+    // the user without rates, and periods beyond the table would be lost.
+    if (numero == 0) {
+        errore_ = QStringLiteral("il set di tassi ricevuto non contiene alcun periodo");
+        return false;
+    }
+    if (numero > RateTable::MaxPeriodi) {
+        errore_ = QStringLiteral("il set di tassi ricevuto contiene %1 periodi, più dei %2 che la tabella dei tassi "
+                                 "può contenere")
+                      .arg(numero)
+                      .arg(RateTable::MaxPeriodi);
+        return false;
+    }
     return true;
 }
 

@@ -20,7 +20,8 @@ public:
     QString fileConteggio() const { return conteggio_; }
 
     // Whether the count file holds a count whose records the rate file
-    // holds exactly.
+    // holds exactly, and the rate table can take them all: at least one
+    // period and no more than the table holds.
     bool coppiaValida();
 
     // Puts both files in place of the old pair; on failure the old pair is

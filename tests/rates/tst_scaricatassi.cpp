@@ -58,6 +58,8 @@ private slots:
     void missingRateFileKeepsTheOldPair();
     void mismatchedCountKeepsTheOldPair_data();
     void mismatchedCountKeepsTheOldPair();
+    void pairTheTableCannotTakeIsRefused_data();
+    void pairTheTableCannotTakeIsRefused();
     void oversizedFileRefused();
     void replacementFailurePutsTheOldRateFileBack();
     void localNamesInOtherCaseAreReplaced();
@@ -411,6 +413,60 @@ void TstScaricaTassi::mismatchedCountKeepsTheOldPair()
     QCOMPARE(local("NtassiU.dat"), rates);
     QCOMPARE(local("NRectassiU.dat"), RateFiles::count(2));
     QCOMPARE(leftovers(), QStringList());
+}
+
+void TstScaricaTassi::pairTheTableCannotTakeIsRefused_data()
+{
+    QTest::addColumn<int>("periods");
+    QTest::addColumn<QString>("refusal");
+    const QString nessuno = QStringLiteral("il set di tassi ricevuto non contiene alcun periodo");
+    const QString troppi = QStringLiteral("il set di tassi ricevuto contiene %1 periodi, più dei 200 che la tabella "
+                                          "dei tassi può contenere");
+    QTest::newRow("no period") << 0 << nessuno;
+    QTest::newRow("one period") << 1 << QString();
+    QTest::newRow("a full table") << 200 << QString();
+    QTest::newRow("one more than the table") << 201 << troppi.arg(201);
+    QTest::newRow("far more than the table") << 5000 << troppi.arg(5000);
+}
+
+void TstScaricaTassi::pairTheTableCannotTakeIsRefused()
+{
+    // A pair is taken whole or not at all: the table keeps at most 200
+    // periods, and an empty set would leave the user without rates.
+    QFETCH(int, periods);
+    QFETCH(QString, refusal);
+    QList<QString> keys;
+    for (int i = 0; i < periods; ++i)
+        keys << QString::number(1 + i % 4) + QString::number(1000 + i / 4);
+    const QByteArray sent = rateSet(keys, 2);
+    putOnServer("NtassiU.dat", sent);
+    putOnServer("NRectassiU.dat", RateFiles::count(periods));
+    const QByteArray rates = local("NtassiU.dat");
+
+    for (const bool question : {true, false}) {
+        if (question)
+            dialogs_->answers.enqueue(Dialogs::Ok);
+        else
+            QVERIFY(QFile::remove(dir_->filePath(QStringLiteral("NtassiU.dat"))));
+        dialogs_->messages.clear();
+        download();
+        if (refusal.isEmpty()) {
+            QCOMPARE(dialogs_->messages.size(), question ? 1 : 0);
+            QCOMPARE(local("NtassiU.dat"), sent);
+            QCOMPARE(local("NRectassiU.dat"), RateFiles::count(periods));
+            QCOMPARE(leftovers(), QStringList());
+            return;
+        }
+        QCOMPARE(dialogs_->messages.size(), question ? 2 : 1);
+        const Dialogs::Message &m = dialogs_->messages.last();
+        QCOMPARE(m.text, (question ? QStringLiteral("Tassi Usura - ") : QString()) + refusal);
+        QCOMPARE(m.title, Dialogs::programTitle());
+        QCOMPARE(m.buttons, Dialogs::Ok);
+        QCOMPARE(m.icon, Dialogs::NoIcon);
+        QCOMPARE(local("NtassiU.dat"), question ? rates : QByteArray("<missing>"));
+        QCOMPARE(local("NRectassiU.dat"), RateFiles::count(2));
+        QCOMPARE(leftovers(), QStringList());
+    }
 }
 
 void TstScaricaTassi::oversizedFileRefused()
