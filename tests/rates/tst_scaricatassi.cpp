@@ -8,6 +8,7 @@
 #include "rates/ScaricaTassi.h"
 #include "rates/ServerTassi.h"
 #include "rates/StatoConnessione.h"
+#include "rates/StatoRete.h"
 #include "rates/usurari.h"
 #include "shell/MainModule.h"
 #include "support/MappedLibraries.h"
@@ -44,13 +45,16 @@ private slots:
 
     void serverAddress_data();
     void serverAddress();
-    void connectionTest();
+    void connectionCheck_data();
+    void connectionCheck();
     void sessionFetchesFiles();
 
     void firstDownloadAfterTheQuestion();
     void cancelLeavesTheFiles();
     void noQuestionWithoutLocalRateFile();
-    void unreachableServer();
+    void noConnection();
+    void serverThatDoesNotAnswerIsAConnectionFailure_data();
+    void serverThatDoesNotAnswerIsAConnectionFailure();
     void refusedLogin();
     void malformedServerSettingIsAConnectionFailure_data();
     void malformedServerSettingIsAConnectionFailure();
@@ -158,6 +162,8 @@ void TstScaricaTassi::init()
     MainModule::instance().PercorsoDati = dir_->path() + QLatin1Char('/');
     RateTable::instance().reset();
     dialogs_ = std::make_unique<ScriptedDialogs>();
+    // The loopback server needs no network: the computer counts as connected.
+    impostaStatoConnessione([] { return true; });
     writeSettings(server_.indirizzo());
 
     putLocal("NtassiU.dat", rateSet({QStringLiteral("12010"), QStringLiteral("22010")}, 5));
@@ -169,6 +175,7 @@ void TstScaricaTassi::init()
 
 void TstScaricaTassi::cleanup()
 {
+    impostaStatoConnessione({});
     win_.reset();
     dialogs_.reset();
     dir_.reset();
@@ -211,15 +218,76 @@ void TstScaricaTassi::serverAddress()
     }
 }
 
-void TstScaricaTassi::connectionTest()
+void TstScaricaTassi::connectionCheck_data()
 {
-    QVERIFY(StatoConnessione(server_.indirizzo()));
-    QVERIFY(isMapped(QStringLiteral("libcurl"))); // opened by the first session
-    const int closed = ServerFtpProva::portaLibera();
-    QVERIFY(closed > 0);
-    QVERIFY(!StatoConnessione(QStringLiteral("127.0.0.1:%1").arg(closed), 2000));
-    QVERIFY(!StatoConnessione(QString()));
-    QVERIFY(!StatoConnessione(QStringLiteral("127.0.0.1:99999")));
+    // Interfaces as "name" followed by "up" (up and running), "loopback",
+    // "address" (holds one); routing tables in the system's own text.
+    QTest::addColumn<QStringList>("interfaces");
+    QTest::addColumn<bool>("tablesRead");
+    QTest::addColumn<QByteArray>("routes");
+    QTest::addColumn<QByteArray>("routes6");
+    QTest::addColumn<bool>("connected");
+
+    const QByteArray head = "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\n";
+    const QByteArray byDefault = "eth0\t00000000\t010200C0\t0003\t0\t0\t0\t00000000\t0\t0\t0\n";
+    const QByteArray subnet = "eth0\t000200C0\t00000000\t0001\t0\t0\t0\t00FFFFFF\t0\t0\t0\n";
+    const QByteArray unreachable = "*\t00000000\t00000000\t0201\t0\t0\t0\t00000000\t0\t0\t0\n";
+    const QByteArray byLoopback = "lo\t00000000\t00000000\t0001\t0\t0\t0\t00000000\t0\t0\t0\n";
+    const QByteArray notInUse = "eth0\t00000000\t010200C0\t0002\t0\t0\t0\t00000000\t0\t0\t0\n";
+    const QByteArray zero = "00000000000000000000000000000000";
+    const QByteArray byDefault6 = zero + " 00 " + zero + " 00 fd000000000000000000000000000001 00000400 00000002 "
+                                  "00000000 00000003     eth0\n";
+    const QByteArray subnet6 = "fd000000000000000000000000000000 40 " + zero + " 00 " + zero
+                               + " 00000100 00000001 00000000 00000001     eth0\n";
+    const QByteArray rejected6 = zero + " 00 " + zero + " 00 " + zero + " ffffffff 00000001 00000000 00200200       lo\n";
+    const QStringList lo = {QStringLiteral("lo up loopback address")};
+    const QStringList eth = lo + QStringList{QStringLiteral("eth0 up address")};
+
+    QTest::newRow("loopback alone") << lo << true << head << rejected6 << false;
+    QTest::newRow("loopback alone, default route") << lo << true << head + byDefault << rejected6 << false;
+    QTest::newRow("ethernet and default route") << eth << true << head + byDefault + subnet << subnet6 + rejected6
+                                                << true;
+    QTest::newRow("IPv6 default route alone") << eth << true << head + subnet << byDefault6 + subnet6 + rejected6
+                                              << true;
+    QTest::newRow("no default route") << eth << true << head + subnet << subnet6 + rejected6 << false;
+    QTest::newRow("unreachable default route") << eth << true << head + unreachable + subnet << rejected6 << false;
+    QTest::newRow("default route by loopback") << eth << true << head + byLoopback << rejected6 << false;
+    QTest::newRow("default route not in use") << eth << true << head + notInUse << QByteArray("") << false;
+    QTest::newRow("interface without address")
+        << (lo + QStringList{QStringLiteral("eth0 up")}) << true << head + byDefault << rejected6 << false;
+    QTest::newRow("interface down or unplugged")
+        << (lo + QStringList{QStringLiteral("eth0 address")}) << true << head + byDefault << rejected6 << false;
+    QTest::newRow("one of two interfaces")
+        << (lo + QStringList{QStringLiteral("eth0 address"), QStringLiteral("wlan0 up address")}) << true
+        << head + "wlan0\t00000000\t010200C0\t0003\t0\t0\t0\t00000000\t0\t0\t0\n" << rejected6 << true;
+    QTest::newRow("no interface at all") << QStringList() << true << head + byDefault << byDefault6 << false;
+    QTest::newRow("routing tables unreadable") << eth << false << QByteArray() << QByteArray() << true;
+    QTest::newRow("routing tables unreadable, loopback alone") << lo << false << QByteArray() << QByteArray()
+                                                               << false;
+}
+
+void TstScaricaTassi::connectionCheck()
+{
+    QFETCH(QStringList, interfaces);
+    QFETCH(bool, tablesRead);
+    QFETCH(QByteArray, routes);
+    QFETCH(QByteArray, routes6);
+    QFETCH(bool, connected);
+    StatoRete rete;
+    for (const QString &text : interfaces) {
+        const QStringList words = text.split(QLatin1Char(' '));
+        StatoRete::Interfaccia i;
+        i.nome = words.first();
+        i.attiva = words.contains(QStringLiteral("up"));
+        i.loopback = words.contains(QStringLiteral("loopback"));
+        i.indirizzo = words.contains(QStringLiteral("address"));
+        rete.interfacce.append(i);
+    }
+    if (tablesRead) {
+        rete.percorsi = routes.isNull() ? QByteArray("") : routes;
+        rete.percorsiIpv6 = routes6.isNull() ? QByteArray("") : routes6;
+    }
+    QCOMPARE(rete.collegato(), connected);
 }
 
 void TstScaricaTassi::sessionFetchesFiles()
@@ -228,6 +296,7 @@ void TstScaricaTassi::sessionFetchesFiles()
     ftp.impostaServer(server_.indirizzo(), QLatin1String(ServerFtpProva::Utente),
                       QLatin1String(ServerFtpProva::Password));
     QVERIFY2(ftp.connetti(), qPrintable(ftp.ultimoErrore()));
+    QVERIFY(isMapped(QStringLiteral("libcurl"))); // opened by the first session
     const QString target = dir_->filePath(QStringLiteral("copia.dat"));
     QVERIFY2(ftp.scarica(QStringLiteral("NtassiU.dat"), target), qPrintable(ftp.ultimoErrore()));
     QFile f(target);
@@ -282,9 +351,9 @@ void TstScaricaTassi::noQuestionWithoutLocalRateFile()
     QCOMPARE(local("NRectassiU.dat"), RateFiles::count(3));
 }
 
-void TstScaricaTassi::unreachableServer()
+void TstScaricaTassi::noConnection()
 {
-    writeSettings(QStringLiteral("127.0.0.1:%1").arg(ServerFtpProva::portaLibera()));
+    impostaStatoConnessione([] { return false; });
     const QByteArray rates = local("NtassiU.dat");
     download();
     QCOMPARE(dialogs_->messages.size(), 1);
@@ -293,6 +362,37 @@ void TstScaricaTassi::unreachableServer()
     QCOMPARE(dialogs_->messages.first().buttons, Dialogs::Ok);
     QCOMPARE(dialogs_->messages.first().icon, Dialogs::NoIcon);
     QCOMPARE(local("NtassiU.dat"), rates);
+    QCOMPARE(local("NRectassiU.dat"), RateFiles::count(2));
+    QCOMPARE(leftovers(), QStringList());
+}
+
+void TstScaricaTassi::serverThatDoesNotAnswerIsAConnectionFailure_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("nothing listens on the port")
+        << QStringLiteral("127.0.0.1:%1").arg(ServerFtpProva::portaLibera()) << QStringLiteral("connect");
+    QTest::newRow("misnamed server") << QStringLiteral("tassi.invalid") << QStringLiteral("tassi.invalid");
+}
+
+void TstScaricaTassi::serverThatDoesNotAnswerIsAConnectionFailure()
+{
+    // A connected computer whose rate server does not answer: the user
+    // learns why, not that the computer is offline.
+    QFETCH(QString, setting);
+    QFETCH(QString, reason);
+    writeSettings(setting);
+    const QByteArray rates = local("NtassiU.dat");
+    download();
+    QCOMPARE(dialogs_->messages.size(), 1);
+    const Dialogs::Message &m = dialogs_->messages.first();
+    QVERIFY2(m.text.startsWith(QStringLiteral("connessione - ")), qPrintable(m.text));
+    QVERIFY2(m.text.contains(reason, Qt::CaseInsensitive), qPrintable(m.text));
+    QCOMPARE(m.title, Dialogs::programTitle());
+    QCOMPARE(m.buttons, Dialogs::Ok);
+    QCOMPARE(m.icon, Dialogs::NoIcon);
+    QCOMPARE(local("NtassiU.dat"), rates);
+    QCOMPARE(local("NRectassiU.dat"), RateFiles::count(2));
 }
 
 void TstScaricaTassi::refusedLogin()
