@@ -60,6 +60,22 @@ ArrivoTassi::~ArrivoTassi()
         QFile::remove(conteggio_);
 }
 
+void ArrivoTassi::rimuoviAvanzi(const QString &cartella)
+{
+    const QStringList modelli = {
+        QStringLiteral(".%1.arrivo.*").arg(QLatin1String(RateTable::RateFileName)),
+        QStringLiteral(".%1.arrivo.*").arg(QLatin1String(RateTable::CountFileName)),
+        QStringLiteral(".%1.copia.*").arg(QLatin1String(RateTable::RateFileName)),
+    };
+    const QDir d(cartella);
+    const QFileInfoList avanzi =
+        d.entryInfoList(modelli, QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::CaseSensitive);
+    for (const QFileInfo &f : avanzi) {
+        if (f.isFile() && !f.isSymLink())
+            QFile::remove(f.filePath());
+    }
+}
+
 bool ArrivoTassi::coppiaValida()
 {
     QFile conteggio(conteggio_);

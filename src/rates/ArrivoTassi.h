@@ -30,6 +30,11 @@ public:
 
     QString errore() const { return errore_; }
 
+    // Removes from the folder the temporary files that a download cut short
+    // (the program ended during a transfer) left behind: regular files only,
+    // by the hidden names this class gives them.
+    static void rimuoviAvanzi(const QString &cartella);
+
 private:
     QString cartella_;
     QString tassi_;

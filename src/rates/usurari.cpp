@@ -456,6 +456,9 @@ void usurari::scarica()
         Dialogs::show(this, testo, titolo);
     };
 
+    // What a download cut short left behind goes first.
+    ArrivoTassi::rimuoviAvanzi(cartella());
+
     ScaricaTassi ftp;
     const ProgramSettings impostazioni = ProgramSettings::read(cartella());
     // Only a computer without any network connection stops here; a server

@@ -65,6 +65,10 @@ private slots:
     void pairTheTableCannotTakeIsRefused_data();
     void pairTheTableCannotTakeIsRefused();
     void oversizedFileRefused();
+    void hostileServerEndsWithinTheBound_data();
+    void hostileServerEndsWithinTheBound();
+    void leftoversOfAnInterruptedDownloadAreRemoved_data();
+    void leftoversOfAnInterruptedDownloadAreRemoved();
     void replacementFailurePutsTheOldRateFileBack();
     void localNamesInOtherCaseAreReplaced();
     void untrustedTlsServerIsRefused();
@@ -176,6 +180,7 @@ void TstScaricaTassi::init()
 void TstScaricaTassi::cleanup()
 {
     impostaStatoConnessione({});
+    ScaricaTassi::impostaTempoMassimo(0);
     win_.reset();
     dialogs_.reset();
     dir_.reset();
@@ -583,6 +588,118 @@ void TstScaricaTassi::oversizedFileRefused()
     QCOMPARE(local("NtassiU.dat"), rates);
     QCOMPARE(local("NRectassiU.dat"), RateFiles::count(2));
     QCOMPARE(leftovers(), QStringList());
+}
+
+void TstScaricaTassi::hostileServerEndsWithinTheBound_data()
+{
+    // What the server does, and where the download stops: at the login
+    // ("connessione - "), at the rate file, or nowhere (the pair arrives).
+    QTest::addColumn<QString>("behaviour");
+    QTest::addColumn<QString>("stop");
+    QTest::newRow("no greeting") << "saluto" << "login";
+    QTest::newRow("TLS handshake never answered") << "AUTH" << "login";
+    QTest::newRow("account name never answered") << "USER" << "login";
+    QTest::newRow("password never answered") << "PASS" << "login";
+    QTest::newRow("folder never answered") << "PWD" << "login";
+    QTest::newRow("data connection never answered") << "EPSV" << "rates";
+    QTest::newRow("transfer never started") << "RETR" << "rates";
+    QTest::newRow("file trickled a byte at a time") << "lento" << "rates";
+    QTest::newRow("goodbye never answered") << "QUIT" << "";
+}
+
+void TstScaricaTassi::hostileServerEndsWithinTheBound()
+{
+    // Whatever the server does, the download ends within its bound (lowered
+    // here from two minutes) with the usual message, and the pair stays
+    // whole: the old one, or the new one when both files arrived.
+    QFETCH(QString, behaviour);
+    QFETCH(QString, stop);
+    constexpr int bound = 4000;
+    ScaricaTassi::impostaTempoMassimo(bound);
+    ServerFtpProva hostile;
+    QVERIFY2(hostile.avviaOstile(behaviour), "the hostile loopback FTP server did not start");
+    const QByteArray sent = rateSet({QStringLiteral("12011"), QStringLiteral("22011")}, 9);
+    QVERIFY(RateFiles::writeFile(hostile.cartella(), "NtassiU.dat", sent));
+    QVERIFY(RateFiles::writeFile(hostile.cartella(), "NRectassiU.dat", RateFiles::count(2)));
+    writeSettings(hostile.indirizzo());
+    const QByteArray rates = local("NtassiU.dat");
+    if (stop != QLatin1String("login"))
+        dialogs_->answers.enqueue(Dialogs::Ok);
+
+    QElapsedTimer clock;
+    clock.start();
+    download();
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY2(elapsed < bound + 2000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+
+    if (stop.isEmpty()) {
+        QCOMPARE(dialogs_->messages.size(), 1);
+        QCOMPARE(local("NtassiU.dat"), sent);
+        QCOMPARE(local("NRectassiU.dat"), RateFiles::count(2));
+    } else {
+        QCOMPARE(dialogs_->messages.size(), stop == QLatin1String("login") ? 1 : 2);
+        const Dialogs::Message &m = dialogs_->messages.last();
+        if (stop == QLatin1String("login"))
+            QVERIFY2(m.text.startsWith(QStringLiteral("connessione - ")), qPrintable(m.text));
+        else
+            QVERIFY2(!m.text.startsWith(QStringLiteral("connessione - "))
+                         && !m.text.startsWith(QStringLiteral("Tassi Usura - ")),
+                     qPrintable(m.text));
+        // libcurl's own words for the time that ran out
+        QVERIFY2(m.text.contains(QStringLiteral("time"), Qt::CaseInsensitive), qPrintable(m.text));
+        QCOMPARE(m.title, Dialogs::programTitle());
+        QCOMPARE(m.icon, Dialogs::NoIcon);
+        QCOMPARE(local("NtassiU.dat"), rates);
+        QCOMPARE(local("NRectassiU.dat"), RateFiles::count(2));
+    }
+    QCOMPARE(leftovers(), QStringList());
+}
+
+void TstScaricaTassi::leftoversOfAnInterruptedDownloadAreRemoved_data()
+{
+    // A download cut short (the program ended during a transfer) leaves its
+    // hidden temporary files behind; the next download clears them, and
+    // nothing else.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("rate file on its way") << ".NtassiU.dat.arrivo.a1B2c3" << "file" << true;
+    QTest::newRow("count file on its way") << ".NRectassiU.dat.arrivo.Zz9y8X" << "file" << true;
+    QTest::newRow("copy of the old rate file") << ".NtassiU.dat.copia.q1w2e3" << "file" << true;
+    QTest::newRow("not hidden") << "NtassiU.dat.arrivo.a1B2c3" << "file" << false;
+    QTest::newRow("another file's name") << ".Imposta.DAT.arrivo.a1B2c3" << "file" << false;
+    QTest::newRow("a folder") << ".NtassiU.dat.arrivo.k4L5m6" << "folder" << false;
+    QTest::newRow("a link") << ".NtassiU.dat.arrivo.n7P8q9" << "link" << false;
+}
+
+void TstScaricaTassi::leftoversOfAnInterruptedDownloadAreRemoved()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(bool, removed);
+    const QDir d(dir_->path());
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    const QString target = elsewhere.filePath(QStringLiteral("target"));
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(d.mkdir(name));
+    } else if (kind == QLatin1String("link")) {
+        QVERIFY(RateFiles::writeFile(elsewhere.path(), "target", QByteArray("kept")));
+        QVERIFY(QFile::link(target, d.filePath(name)));
+    } else {
+        QVERIFY(RateFiles::writeFile(d.path(), qPrintable(name), QByteArray(40, 'x')));
+    }
+
+    dialogs_->answers.enqueue(Dialogs::Ok);
+    download();
+    QCOMPARE(dialogs_->messages.size(), 1);
+    QCOMPARE(local("NtassiU.dat"), rateSet({"12011", "22011", "32011"}, 9));
+    QCOMPARE(QFileInfo(d.filePath(name)).exists() || QFileInfo(d.filePath(name)).isSymLink(), !removed);
+    if (kind == QLatin1String("link")) {
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("kept"));
+    }
 }
 
 void TstScaricaTassi::replacementFailurePutsTheOldRateFileBack()
