@@ -60,6 +60,22 @@ ArrivoTassi::~ArrivoTassi()
         QFile::remove(conteggio_);
 }
 
+void ArrivoTassi::rimuoviAvanzi(const QString &cartella)
+{
+    const QStringList modelli = {
+        QStringLiteral(".%1.arrivo.*").arg(QLatin1String(RateTable::RateFileName)),
+        QStringLiteral(".%1.arrivo.*").arg(QLatin1String(RateTable::CountFileName)),
+        QStringLiteral(".%1.copia.*").arg(QLatin1String(RateTable::RateFileName)),
+    };
+    const QDir d(cartella);
+    const QFileInfoList avanzi =
+        d.entryInfoList(modelli, QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::CaseSensitive);
+    for (const QFileInfo &f : avanzi) {
+        if (f.isFile() && !f.isSymLink())
+            QFile::remove(f.filePath());
+    }
+}
+
 bool ArrivoTassi::coppiaValida()
 {
     QFile conteggio(conteggio_);
@@ -80,6 +96,19 @@ bool ArrivoTassi::coppiaValida()
                       .arg(numero)
                       .arg(QLatin1String(RateTable::RateFileName))
                       .arg(lunghezza);
+        return false;
+    }
+    // The table takes the set whole or not at all: an empty set would leave
+    // the user without rates, and periods beyond the table would be lost.
+    if (numero == 0) {
+        errore_ = QStringLiteral("il set di tassi ricevuto non contiene alcun periodo");
+        return false;
+    }
+    if (numero > RateTable::MaxPeriodi) {
+        errore_ = QStringLiteral("il set di tassi ricevuto contiene %1 periodi, più dei %2 che la tabella dei tassi "
+                                 "può contenere")
+                      .arg(numero)
+                      .arg(RateTable::MaxPeriodi);
         return false;
     }
     return true;

@@ -20,7 +20,8 @@ public:
     QString fileConteggio() const { return conteggio_; }
 
     // Whether the count file holds a count whose records the rate file
-    // holds exactly.
+    // holds exactly, and the rate table can take them all: at least one
+    // period and no more than the table holds.
     bool coppiaValida();
 
     // Puts both files in place of the old pair; on failure the old pair is
@@ -28,6 +29,11 @@ public:
     bool sostituisci();
 
     QString errore() const { return errore_; }
+
+    // Removes from the folder the temporary files that a download cut short
+    // (the program ended during a transfer) left behind: regular files only,
+    // by the hidden names this class gives them.
+    static void rimuoviAvanzi(const QString &cartella);
 
 private:
     QString cartella_;

@@ -37,6 +37,7 @@ Apertura apriLibreria()
         || !risolvi(libreria, "curl_easy_cleanup", f.easy_cleanup, a.errore)
         || !risolvi(libreria, "curl_easy_setopt", f.easy_setopt, a.errore)
         || !risolvi(libreria, "curl_easy_perform", f.easy_perform, a.errore)
+        || !risolvi(libreria, "curl_easy_getinfo", f.easy_getinfo, a.errore)
         || !risolvi(libreria, "curl_easy_strerror", f.easy_strerror, a.errore))
         return a;
     const CURLcode esito = global_init(CURL_GLOBAL_DEFAULT);

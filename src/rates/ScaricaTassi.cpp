@@ -3,15 +3,25 @@
 #include "ServerTassi.h"
 #include "LibCurl.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <algorithm>
+
+#include <sys/socket.h>
 
 namespace {
 
 constexpr long AttesaConnessione = 20;    // seconds to connect
 constexpr long AttesaRisposta = 30;       // seconds for each answer of the server
 constexpr long TempoMinimaVelocita = 60;  // a transfer below 1 byte a second for this long fails
+
+// The bound of the sessions made from now on.
+int &tempoMassimo()
+{
+    static int millisecondi = ScaricaTassi::TempoMassimo;
+    return millisecondi;
+}
 
 size_t scrivi(char *dati, size_t, size_t quanti, void *destinazione)
 {
@@ -31,7 +41,12 @@ void azzeraPassword(QByteArray &p)
 
 } // namespace
 
-ScaricaTassi::ScaricaTassi() : bufferErrore_(CURL_ERROR_SIZE + 1, '\0')
+void ScaricaTassi::impostaTempoMassimo(int millisecondi)
+{
+    tempoMassimo() = millisecondi > 0 ? millisecondi : TempoMassimo;
+}
+
+ScaricaTassi::ScaricaTassi() : bufferErrore_(CURL_ERROR_SIZE + 1, '\0'), restante_(tempoMassimo())
 {
     if (const LibCurl *lib = LibCurl::apri())
         curl_ = lib->easy_init();
@@ -39,8 +54,18 @@ ScaricaTassi::ScaricaTassi() : bufferErrore_(CURL_ERROR_SIZE + 1, '\0')
 
 ScaricaTassi::~ScaricaTassi()
 {
-    if (curl_)
-        LibCurl::apri()->easy_cleanup(static_cast<CURL *>(curl_));
+    if (curl_) {
+        // Closing the open connection says goodbye to the server ("QUIT")
+        // and then waits for its answer, with none of the session's bound:
+        // the connection is closed for reading first, so that the goodbye
+        // goes out and nothing is waited for.
+        const LibCurl *lib = LibCurl::apri();
+        auto *curl = static_cast<CURL *>(curl_);
+        curl_socket_t presa = CURL_SOCKET_BAD;
+        if (lib->easy_getinfo(curl, CURLINFO_ACTIVESOCKET, &presa) == CURLE_OK && presa != CURL_SOCKET_BAD)
+            ::shutdown(presa, SHUT_RD);
+        lib->easy_cleanup(curl);
+    }
     azzeraPassword(password_);
 }
 
@@ -96,6 +121,14 @@ bool ScaricaTassi::esegui(const QByteArray &url, void *destinazione)
         errore_ = QString::fromUtf8(lib->easy_strerror(CURLE_FAILED_INIT));
         return false;
     }
+    // Every transfer of the session draws on one allowance of time, so that
+    // the whole session ends within its bound whatever the server does:
+    // stalls in the greeting, the login, the TLS handshake or a command, a
+    // file sent a byte at a time.
+    if (restante_ <= 0) {
+        errore_ = QString::fromUtf8(lib->easy_strerror(CURLE_OPERATION_TIMEDOUT));
+        return false;
+    }
     std::fill(bufferErrore_.begin(), bufferErrore_.end(), '\0');
     lib->easy_setopt(curl, CURLOPT_ERRORBUFFER, bufferErrore_.data());
     lib->easy_setopt(curl, CURLOPT_URL, url.constData());
@@ -103,6 +136,10 @@ bool ScaricaTassi::esegui(const QByteArray &url, void *destinazione)
     lib->easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
     lib->easy_setopt(curl, CURLOPT_PROXY, "");
     lib->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    lib->easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(restante_));
+    // A name that takes long to resolve is given up at once when the time is
+    // over, instead of waiting for the system's resolver to finish.
+    lib->easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);
     lib->easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, AttesaConnessione);
     lib->easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, AttesaRisposta);
     lib->easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
@@ -117,7 +154,10 @@ bool ScaricaTassi::esegui(const QByteArray &url, void *destinazione)
     lib->easy_setopt(curl, CURLOPT_WRITEFUNCTION, &scrivi);
     lib->easy_setopt(curl, CURLOPT_WRITEDATA, destinazione);
 
+    QElapsedTimer durata;
+    durata.start();
     const CURLcode esito = lib->easy_perform(curl);
+    restante_ -= durata.elapsed();
     lib->easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
     if (esito == CURLE_OK) {
         errore_.clear();

@@ -10,12 +10,24 @@
 // account. The password goes to libcurl alone: it is never put in an
 // address, a message or a log.
 //
+// The session's transfers share one allowance of time (TempoMassimo): the
+// time spent waiting for the server counts, the time the user takes to answer
+// a question between two transfers does not.
+//
 // After a failure, ultimoErrore() holds libcurl's text of it.
 class ScaricaTassi
 {
 public:
     // The largest file accepted: far more than a table of 200 periods.
     static constexpr qint64 DimensioneMassima = 1024 * 1024;
+    // The longest a whole session may take, in milliseconds, whatever the
+    // server does: the login, every transfer and the goodbye together. A
+    // transfer the time runs out in fails with libcurl's text of it.
+    static constexpr int TempoMassimo = 2 * 60 * 1000;
+
+    // The bound the sessions made from now on keep; tests lower it. 0 puts
+    // TempoMassimo back.
+    static void impostaTempoMassimo(int millisecondi);
 
     ScaricaTassi();
     ~ScaricaTassi();
@@ -43,4 +55,5 @@ private:
     QString server_;
     QByteArray utente_;
     QByteArray password_;
+    qint64 restante_; // milliseconds left for the transfers
 };

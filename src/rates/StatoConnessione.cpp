@@ -1,30 +1,56 @@
 #include "StatoConnessione.h"
 
-#include "ServerTassi.h"
-#include "LibCurl.h"
+#include "StatoRete.h"
 
-bool StatoConnessione(const QString &server, int attesaMs)
+#include <QFile>
+#include <QNetworkInterface>
+
+namespace {
+
+std::function<bool()> &sostituto()
 {
-    const ServerTassi s = ServerTassi::leggi(server);
-    if (!s.valido())
-        return false;
-    const LibCurl *lib = LibCurl::apri();
-    if (!lib)
-        return false;
-    CURL *curl = lib->easy_init();
-    if (!curl)
-        return false;
-    // libcurl resolves the name (within the time allowed) and opens the TCP
-    // connection; with CONNECT_ONLY a plain "http" address stops right there
-    // and sends nothing, whatever the server is.
-    const QByteArray url = s.url(QStringLiteral("http"));
-    lib->easy_setopt(curl, CURLOPT_URL, url.constData());
-    lib->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http");
-    lib->easy_setopt(curl, CURLOPT_CONNECT_ONLY, 1L);
-    lib->easy_setopt(curl, CURLOPT_PROXY, "");
-    lib->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    lib->easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(attesaMs));
-    const CURLcode esito = lib->easy_perform(curl);
-    lib->easy_cleanup(curl);
-    return esito == CURLE_OK;
+    static std::function<bool()> f;
+    return f;
+}
+
+// A table of /proc, null when it cannot be read. Files of /proc tell no
+// size: read to their end, within a sane bound.
+QByteArray tabella(const char *nome)
+{
+    QFile f{QString::fromLatin1(nome)};
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    const QByteArray testo = f.read(4 * 1024 * 1024);
+    return testo.isNull() ? QByteArray("") : testo;
+}
+
+StatoRete delSistema()
+{
+    StatoRete s;
+    const QList<QNetworkInterface> interfacce = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface &i : interfacce) {
+        StatoRete::Interfaccia r;
+        r.nome = i.name();
+        r.attiva = i.flags().testFlag(QNetworkInterface::IsUp) && i.flags().testFlag(QNetworkInterface::IsRunning);
+        r.loopback = i.flags().testFlag(QNetworkInterface::IsLoopBack);
+        r.indirizzo = !i.addressEntries().isEmpty();
+        s.interfacce.append(r);
+    }
+    s.percorsi = tabella("/proc/net/route");
+    s.percorsiIpv6 = tabella("/proc/net/ipv6_route");
+    return s;
+}
+
+} // namespace
+
+bool StatoConnessione()
+{
+    if (sostituto())
+        return sostituto()();
+    return delSistema().collegato();
+}
+
+void impostaStatoConnessione(std::function<bool()> verifica)
+{
+    sostituto() = std::move(verifica);
 }

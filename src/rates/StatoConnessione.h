@@ -1,9 +1,11 @@
 #pragma once
 
-#include <QString>
+#include <functional>
 
-// Whether the rate server can be reached at all: its name resolves and a
-// connection to its port opens within `attesaMs` milliseconds. Nothing is
-// sent on the connection, which is closed at once. An empty or malformed
-// address is unreachable.
-bool StatoConnessione(const QString &server, int attesaMs = 5000);
+// Whether the computer has a network connection at all (StatoRete, read from
+// the system's interfaces and routing tables). No server is asked: whether
+// the rate server answers is for the login to find out.
+bool StatoConnessione();
+
+// Replaces the check (tests); an empty function puts the system's back.
+void impostaStatoConnessione(std::function<bool()> verifica);

@@ -5,7 +5,6 @@
 #include "ElencoTassi.h"
 #include "RateTable.h"
 #include "ScaricaTassi.h"
-#include "ServerTassi.h"
 #include "StatoConnessione.h"
 
 #include "common/Dialogs.h"
@@ -457,12 +456,15 @@ void usurari::scarica()
         Dialogs::show(this, testo, titolo);
     };
 
+    // What a download cut short left behind goes first.
+    ArrivoTassi::rimuoviAvanzi(cartella());
+
     ScaricaTassi ftp;
     const ProgramSettings impostazioni = ProgramSettings::read(cartella());
-    // The connection is tried on the server of the settings; a setting that
-    // names no server says nothing about the connection and fails at the
-    // login below, with the reason.
-    if (ServerTassi::leggi(impostazioni.ServerTassi).valido() && !StatoConnessione(impostazioni.ServerTassi)) {
+    // Only a computer without any network connection stops here; a server
+    // that is down, misnamed or not set fails at the login below, with the
+    // reason.
+    if (!StatoConnessione()) {
         avvisa(QStringLiteral("Attenzione, il collegamento ad internet non è attivo, attiva il collegamento e riprova"),
                QStringLiteral("Stato della connessione Internet"));
         return;

@@ -9,6 +9,7 @@
 #include "rates/ScaricaTassi.h"
 #include "rates/ServerTassi.h"
 #include "rates/StatoConnessione.h"
+#include "rates/StatoRete.h"
 #include "rates/usurari.h"
 #include "shell/MainModule.h"
 #include "support/MappedLibraries.h"
@@ -47,13 +48,16 @@ private slots:
 
     void serverAddress_data();
     void serverAddress();
-    void connectionTest();
+    void connectionCheck_data();
+    void connectionCheck();
     void sessionFetchesFiles();
 
     void firstDownloadAfterTheQuestion();
     void cancelLeavesTheFiles();
     void noQuestionWithoutLocalRateFile();
-    void unreachableServer();
+    void noConnection();
+    void serverThatDoesNotAnswerIsAConnectionFailure_data();
+    void serverThatDoesNotAnswerIsAConnectionFailure();
     void refusedLogin();
     void malformedServerSettingIsAConnectionFailure_data();
     void malformedServerSettingIsAConnectionFailure();
@@ -61,7 +65,13 @@ private slots:
     void missingRateFileKeepsTheOldPair();
     void mismatchedCountKeepsTheOldPair_data();
     void mismatchedCountKeepsTheOldPair();
+    void pairTheTableCannotTakeIsRefused_data();
+    void pairTheTableCannotTakeIsRefused();
     void oversizedFileRefused();
+    void hostileServerEndsWithinTheBound_data();
+    void hostileServerEndsWithinTheBound();
+    void leftoversOfAnInterruptedDownloadAreRemoved_data();
+    void leftoversOfAnInterruptedDownloadAreRemoved();
     void replacementFailurePutsTheOldRateFileBack();
     void localNamesInOtherCaseAreReplaced();
     void untrustedTlsServerIsRefused();
@@ -160,6 +170,8 @@ void TstScaricaTassi::init()
     MainModule::instance().PercorsoDati = dir_->path() + QLatin1Char('/');
     RateTable::instance().reset();
     dialogs_ = std::make_unique<ScriptedDialogs>();
+    // The loopback server needs no network: the computer counts as connected.
+    impostaStatoConnessione([] { return true; });
     writeSettings(server_.indirizzo());
 
     putLocal("NtassiU.dat", rateSet({QStringLiteral("12010"), QStringLiteral("22010")}, 5));
@@ -171,6 +183,8 @@ void TstScaricaTassi::init()
 
 void TstScaricaTassi::cleanup()
 {
+    impostaStatoConnessione({});
+    ScaricaTassi::impostaTempoMassimo(0);
     win_.reset();
     dialogs_.reset();
     dir_.reset();
@@ -213,15 +227,76 @@ void TstScaricaTassi::serverAddress()
     }
 }
 
-void TstScaricaTassi::connectionTest()
+void TstScaricaTassi::connectionCheck_data()
 {
-    QVERIFY(StatoConnessione(server_.indirizzo()));
-    QVERIFY(isMapped(QStringLiteral("libcurl"))); // opened by the first session
-    const int closed = ServerFtpProva::portaLibera();
-    QVERIFY(closed > 0);
-    QVERIFY(!StatoConnessione(QStringLiteral("127.0.0.1:%1").arg(closed), 2000));
-    QVERIFY(!StatoConnessione(QString()));
-    QVERIFY(!StatoConnessione(QStringLiteral("127.0.0.1:99999")));
+    // Interfaces as "name" followed by "up" (up and running), "loopback",
+    // "address" (holds one); routing tables in the system's own text.
+    QTest::addColumn<QStringList>("interfaces");
+    QTest::addColumn<bool>("tablesRead");
+    QTest::addColumn<QByteArray>("routes");
+    QTest::addColumn<QByteArray>("routes6");
+    QTest::addColumn<bool>("connected");
+
+    const QByteArray head = "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\n";
+    const QByteArray byDefault = "eth0\t00000000\t010200C0\t0003\t0\t0\t0\t00000000\t0\t0\t0\n";
+    const QByteArray subnet = "eth0\t000200C0\t00000000\t0001\t0\t0\t0\t00FFFFFF\t0\t0\t0\n";
+    const QByteArray unreachable = "*\t00000000\t00000000\t0201\t0\t0\t0\t00000000\t0\t0\t0\n";
+    const QByteArray byLoopback = "lo\t00000000\t00000000\t0001\t0\t0\t0\t00000000\t0\t0\t0\n";
+    const QByteArray notInUse = "eth0\t00000000\t010200C0\t0002\t0\t0\t0\t00000000\t0\t0\t0\n";
+    const QByteArray zero = "00000000000000000000000000000000";
+    const QByteArray byDefault6 = zero + " 00 " + zero + " 00 fd000000000000000000000000000001 00000400 00000002 "
+                                  "00000000 00000003     eth0\n";
+    const QByteArray subnet6 = "fd000000000000000000000000000000 40 " + zero + " 00 " + zero
+                               + " 00000100 00000001 00000000 00000001     eth0\n";
+    const QByteArray rejected6 = zero + " 00 " + zero + " 00 " + zero + " ffffffff 00000001 00000000 00200200       lo\n";
+    const QStringList lo = {QStringLiteral("lo up loopback address")};
+    const QStringList eth = lo + QStringList{QStringLiteral("eth0 up address")};
+
+    QTest::newRow("loopback alone") << lo << true << head << rejected6 << false;
+    QTest::newRow("loopback alone, default route") << lo << true << head + byDefault << rejected6 << false;
+    QTest::newRow("ethernet and default route") << eth << true << head + byDefault + subnet << subnet6 + rejected6
+                                                << true;
+    QTest::newRow("IPv6 default route alone") << eth << true << head + subnet << byDefault6 + subnet6 + rejected6
+                                              << true;
+    QTest::newRow("no default route") << eth << true << head + subnet << subnet6 + rejected6 << false;
+    QTest::newRow("unreachable default route") << eth << true << head + unreachable + subnet << rejected6 << false;
+    QTest::newRow("default route by loopback") << eth << true << head + byLoopback << rejected6 << false;
+    QTest::newRow("default route not in use") << eth << true << head + notInUse << QByteArray("") << false;
+    QTest::newRow("interface without address")
+        << (lo + QStringList{QStringLiteral("eth0 up")}) << true << head + byDefault << rejected6 << false;
+    QTest::newRow("interface down or unplugged")
+        << (lo + QStringList{QStringLiteral("eth0 address")}) << true << head + byDefault << rejected6 << false;
+    QTest::newRow("one of two interfaces")
+        << (lo + QStringList{QStringLiteral("eth0 address"), QStringLiteral("wlan0 up address")}) << true
+        << head + "wlan0\t00000000\t010200C0\t0003\t0\t0\t0\t00000000\t0\t0\t0\n" << rejected6 << true;
+    QTest::newRow("no interface at all") << QStringList() << true << head + byDefault << byDefault6 << false;
+    QTest::newRow("routing tables unreadable") << eth << false << QByteArray() << QByteArray() << true;
+    QTest::newRow("routing tables unreadable, loopback alone") << lo << false << QByteArray() << QByteArray()
+                                                               << false;
+}
+
+void TstScaricaTassi::connectionCheck()
+{
+    QFETCH(QStringList, interfaces);
+    QFETCH(bool, tablesRead);
+    QFETCH(QByteArray, routes);
+    QFETCH(QByteArray, routes6);
+    QFETCH(bool, connected);
+    StatoRete rete;
+    for (const QString &text : interfaces) {
+        const QStringList words = text.split(QLatin1Char(' '));
+        StatoRete::Interfaccia i;
+        i.nome = words.first();
+        i.attiva = words.contains(QStringLiteral("up"));
+        i.loopback = words.contains(QStringLiteral("loopback"));
+        i.indirizzo = words.contains(QStringLiteral("address"));
+        rete.interfacce.append(i);
+    }
+    if (tablesRead) {
+        rete.percorsi = routes.isNull() ? QByteArray("") : routes;
+        rete.percorsiIpv6 = routes6.isNull() ? QByteArray("") : routes6;
+    }
+    QCOMPARE(rete.collegato(), connected);
 }
 
 void TstScaricaTassi::sessionFetchesFiles()
@@ -230,6 +305,7 @@ void TstScaricaTassi::sessionFetchesFiles()
     ftp.impostaServer(server_.indirizzo(), QLatin1String(ServerFtpProva::Utente),
                       QLatin1String(ServerFtpProva::Password));
     QVERIFY2(ftp.connetti(), qPrintable(ftp.ultimoErrore()));
+    QVERIFY(isMapped(QStringLiteral("libcurl"))); // opened by the first session
     const QString target = dir_->filePath(QStringLiteral("copia.dat"));
     QVERIFY2(ftp.scarica(QStringLiteral("NtassiU.dat"), target), qPrintable(ftp.ultimoErrore()));
     QFile f(target);
@@ -284,9 +360,9 @@ void TstScaricaTassi::noQuestionWithoutLocalRateFile()
     QCOMPARE(local("NRectassiU.dat"), RateFiles::count(3));
 }
 
-void TstScaricaTassi::unreachableServer()
+void TstScaricaTassi::noConnection()
 {
-    writeSettings(QStringLiteral("127.0.0.1:%1").arg(ServerFtpProva::portaLibera()));
+    impostaStatoConnessione([] { return false; });
     const QByteArray rates = local("NtassiU.dat");
     download();
     QCOMPARE(dialogs_->messages.size(), 1);
@@ -295,6 +371,37 @@ void TstScaricaTassi::unreachableServer()
     QCOMPARE(dialogs_->messages.first().buttons, Dialogs::Ok);
     QCOMPARE(dialogs_->messages.first().icon, Dialogs::NoIcon);
     QCOMPARE(local("NtassiU.dat"), rates);
+    QCOMPARE(local("NRectassiU.dat"), RateFiles::count(2));
+    QCOMPARE(leftovers(), QStringList());
+}
+
+void TstScaricaTassi::serverThatDoesNotAnswerIsAConnectionFailure_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("nothing listens on the port")
+        << QStringLiteral("127.0.0.1:%1").arg(ServerFtpProva::portaLibera()) << QStringLiteral("connect");
+    QTest::newRow("misnamed server") << QStringLiteral("tassi.invalid") << QStringLiteral("tassi.invalid");
+}
+
+void TstScaricaTassi::serverThatDoesNotAnswerIsAConnectionFailure()
+{
+    // A connected computer whose rate server does not answer: the user
+    // learns why, not that the computer is offline.
+    QFETCH(QString, setting);
+    QFETCH(QString, reason);
+    writeSettings(setting);
+    const QByteArray rates = local("NtassiU.dat");
+    download();
+    QCOMPARE(dialogs_->messages.size(), 1);
+    const Dialogs::Message &m = dialogs_->messages.first();
+    QVERIFY2(m.text.startsWith(QStringLiteral("connessione - ")), qPrintable(m.text));
+    QVERIFY2(m.text.contains(reason, Qt::CaseInsensitive), qPrintable(m.text));
+    QCOMPARE(m.title, Dialogs::programTitle());
+    QCOMPARE(m.buttons, Dialogs::Ok);
+    QCOMPARE(m.icon, Dialogs::NoIcon);
+    QCOMPARE(local("NtassiU.dat"), rates);
+    QCOMPARE(local("NRectassiU.dat"), RateFiles::count(2));
 }
 
 void TstScaricaTassi::refusedLogin()
@@ -417,6 +524,60 @@ void TstScaricaTassi::mismatchedCountKeepsTheOldPair()
     QCOMPARE(leftovers(), QStringList());
 }
 
+void TstScaricaTassi::pairTheTableCannotTakeIsRefused_data()
+{
+    QTest::addColumn<int>("periods");
+    QTest::addColumn<QString>("refusal");
+    const QString nessuno = QStringLiteral("il set di tassi ricevuto non contiene alcun periodo");
+    const QString troppi = QStringLiteral("il set di tassi ricevuto contiene %1 periodi, più dei 200 che la tabella "
+                                          "dei tassi può contenere");
+    QTest::newRow("no period") << 0 << nessuno;
+    QTest::newRow("one period") << 1 << QString();
+    QTest::newRow("a full table") << 200 << QString();
+    QTest::newRow("one more than the table") << 201 << troppi.arg(201);
+    QTest::newRow("far more than the table") << 5000 << troppi.arg(5000);
+}
+
+void TstScaricaTassi::pairTheTableCannotTakeIsRefused()
+{
+    // A pair is taken whole or not at all: the table keeps at most 200
+    // periods, and an empty set would leave the user without rates.
+    QFETCH(int, periods);
+    QFETCH(QString, refusal);
+    QList<QString> keys;
+    for (int i = 0; i < periods; ++i)
+        keys << QString::number(1 + i % 4) + QString::number(1000 + i / 4);
+    const QByteArray sent = rateSet(keys, 2);
+    putOnServer("NtassiU.dat", sent);
+    putOnServer("NRectassiU.dat", RateFiles::count(periods));
+    const QByteArray rates = local("NtassiU.dat");
+
+    for (const bool question : {true, false}) {
+        if (question)
+            dialogs_->answers.enqueue(Dialogs::Ok);
+        else
+            QVERIFY(QFile::remove(dir_->filePath(QStringLiteral("NtassiU.dat"))));
+        dialogs_->messages.clear();
+        download();
+        if (refusal.isEmpty()) {
+            QCOMPARE(dialogs_->messages.size(), question ? 1 : 0);
+            QCOMPARE(local("NtassiU.dat"), sent);
+            QCOMPARE(local("NRectassiU.dat"), RateFiles::count(periods));
+            QCOMPARE(leftovers(), QStringList());
+            return;
+        }
+        QCOMPARE(dialogs_->messages.size(), question ? 2 : 1);
+        const Dialogs::Message &m = dialogs_->messages.last();
+        QCOMPARE(m.text, (question ? QStringLiteral("Tassi Usura - ") : QString()) + refusal);
+        QCOMPARE(m.title, Dialogs::programTitle());
+        QCOMPARE(m.buttons, Dialogs::Ok);
+        QCOMPARE(m.icon, Dialogs::NoIcon);
+        QCOMPARE(local("NtassiU.dat"), question ? rates : QByteArray("<missing>"));
+        QCOMPARE(local("NRectassiU.dat"), RateFiles::count(2));
+        QCOMPARE(leftovers(), QStringList());
+    }
+}
+
 void TstScaricaTassi::oversizedFileRefused()
 {
     const int records = int(ScaricaTassi::DimensioneMassima / 67) + 1;
@@ -431,6 +592,118 @@ void TstScaricaTassi::oversizedFileRefused()
     QCOMPARE(local("NtassiU.dat"), rates);
     QCOMPARE(local("NRectassiU.dat"), RateFiles::count(2));
     QCOMPARE(leftovers(), QStringList());
+}
+
+void TstScaricaTassi::hostileServerEndsWithinTheBound_data()
+{
+    // What the server does, and where the download stops: at the login
+    // ("connessione - "), at the rate file, or nowhere (the pair arrives).
+    QTest::addColumn<QString>("behaviour");
+    QTest::addColumn<QString>("stop");
+    QTest::newRow("no greeting") << "saluto" << "login";
+    QTest::newRow("TLS handshake never answered") << "AUTH" << "login";
+    QTest::newRow("account name never answered") << "USER" << "login";
+    QTest::newRow("password never answered") << "PASS" << "login";
+    QTest::newRow("folder never answered") << "PWD" << "login";
+    QTest::newRow("data connection never answered") << "EPSV" << "rates";
+    QTest::newRow("transfer never started") << "RETR" << "rates";
+    QTest::newRow("file trickled a byte at a time") << "lento" << "rates";
+    QTest::newRow("goodbye never answered") << "QUIT" << "";
+}
+
+void TstScaricaTassi::hostileServerEndsWithinTheBound()
+{
+    // Whatever the server does, the download ends within its bound (lowered
+    // here from two minutes) with the usual message, and the pair stays
+    // whole: the old one, or the new one when both files arrived.
+    QFETCH(QString, behaviour);
+    QFETCH(QString, stop);
+    constexpr int bound = 4000;
+    ScaricaTassi::impostaTempoMassimo(bound);
+    ServerFtpProva hostile;
+    QVERIFY2(hostile.avviaOstile(behaviour), "the hostile loopback FTP server did not start");
+    const QByteArray sent = rateSet({QStringLiteral("12011"), QStringLiteral("22011")}, 9);
+    QVERIFY(RateFiles::writeFile(hostile.cartella(), "NtassiU.dat", sent));
+    QVERIFY(RateFiles::writeFile(hostile.cartella(), "NRectassiU.dat", RateFiles::count(2)));
+    writeSettings(hostile.indirizzo());
+    const QByteArray rates = local("NtassiU.dat");
+    if (stop != QLatin1String("login"))
+        dialogs_->answers.enqueue(Dialogs::Ok);
+
+    QElapsedTimer clock;
+    clock.start();
+    download();
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY2(elapsed < bound + 2000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+
+    if (stop.isEmpty()) {
+        QCOMPARE(dialogs_->messages.size(), 1);
+        QCOMPARE(local("NtassiU.dat"), sent);
+        QCOMPARE(local("NRectassiU.dat"), RateFiles::count(2));
+    } else {
+        QCOMPARE(dialogs_->messages.size(), stop == QLatin1String("login") ? 1 : 2);
+        const Dialogs::Message &m = dialogs_->messages.last();
+        if (stop == QLatin1String("login"))
+            QVERIFY2(m.text.startsWith(QStringLiteral("connessione - ")), qPrintable(m.text));
+        else
+            QVERIFY2(!m.text.startsWith(QStringLiteral("connessione - "))
+                         && !m.text.startsWith(QStringLiteral("Tassi Usura - ")),
+                     qPrintable(m.text));
+        // libcurl's own words for the time that ran out
+        QVERIFY2(m.text.contains(QStringLiteral("time"), Qt::CaseInsensitive), qPrintable(m.text));
+        QCOMPARE(m.title, Dialogs::programTitle());
+        QCOMPARE(m.icon, Dialogs::NoIcon);
+        QCOMPARE(local("NtassiU.dat"), rates);
+        QCOMPARE(local("NRectassiU.dat"), RateFiles::count(2));
+    }
+    QCOMPARE(leftovers(), QStringList());
+}
+
+void TstScaricaTassi::leftoversOfAnInterruptedDownloadAreRemoved_data()
+{
+    // A download cut short (the program ended during a transfer) leaves its
+    // hidden temporary files behind; the next download clears them, and
+    // nothing else.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("rate file on its way") << ".NtassiU.dat.arrivo.a1B2c3" << "file" << true;
+    QTest::newRow("count file on its way") << ".NRectassiU.dat.arrivo.Zz9y8X" << "file" << true;
+    QTest::newRow("copy of the old rate file") << ".NtassiU.dat.copia.q1w2e3" << "file" << true;
+    QTest::newRow("not hidden") << "NtassiU.dat.arrivo.a1B2c3" << "file" << false;
+    QTest::newRow("another file's name") << ".Imposta.DAT.arrivo.a1B2c3" << "file" << false;
+    QTest::newRow("a folder") << ".NtassiU.dat.arrivo.k4L5m6" << "folder" << false;
+    QTest::newRow("a link") << ".NtassiU.dat.arrivo.n7P8q9" << "link" << false;
+}
+
+void TstScaricaTassi::leftoversOfAnInterruptedDownloadAreRemoved()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(bool, removed);
+    const QDir d(dir_->path());
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    const QString target = elsewhere.filePath(QStringLiteral("target"));
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(d.mkdir(name));
+    } else if (kind == QLatin1String("link")) {
+        QVERIFY(RateFiles::writeFile(elsewhere.path(), "target", QByteArray("kept")));
+        QVERIFY(QFile::link(target, d.filePath(name)));
+    } else {
+        QVERIFY(RateFiles::writeFile(d.path(), qPrintable(name), QByteArray(40, 'x')));
+    }
+
+    dialogs_->answers.enqueue(Dialogs::Ok);
+    download();
+    QCOMPARE(dialogs_->messages.size(), 1);
+    QCOMPARE(local("NtassiU.dat"), rateSet({"12011", "22011", "32011"}, 9));
+    QCOMPARE(QFileInfo(d.filePath(name)).exists() || QFileInfo(d.filePath(name)).isSymLink(), !removed);
+    if (kind == QLatin1String("link")) {
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("kept"));
+    }
 }
 
 void TstScaricaTassi::replacementFailurePutsTheOldRateFileBack()
