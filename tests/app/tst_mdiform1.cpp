@@ -13,6 +13,10 @@
 #include "shell/ProgramEnd.h"
 #include "app/Startup.h"
 #include "rates/usurari.h"
+#include "reports/STP1.h"
+#include "reports/STP2.h"
+#include "settings/Form23.h"
+#include "calendar/Calendario.h"
 #include "widgets/CasellaTesto.h"
 #include "shell/SystemCalculator.h"
 #include "support/ProgramFixture.h"
@@ -53,6 +57,8 @@ private slots:
     void showingAnOpenWindowOnlyBringsItToTheFront();
     void closingAndShowingAgainReloads();
     void rateTableWindowFromTheToolbar();
+    void childWindowFrames_data();
+    void childWindowFrames();
     void resizeRecentres();
     void resizeWithTheCalculationWindowClosed();
     void minimisedOrMaximisedWindowIsNotMoved_data();
@@ -338,6 +344,71 @@ void TstMDIForm1::rateTableWindowFromTheToolbar()
     QTest::mouseClick(main_->SSCommand13, Qt::LeftButton);
     QVERIFY(Forms::tassi().isLoaded());
     QCOMPARE(Forms::tassi().get()->TM[0]->text(), QStringLiteral("0"));
+}
+
+void TstMDIForm1::childWindowFrames_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("widthTwips");
+    QTest::addColumn<int>("heightTwips");
+    QTest::newRow("logo") << "Form51" << Form51::WidthTwips << Form51::HeightTwips;
+    QTest::newRow("calcolo V.R.N.") << "Taeg" << Taeg::WidthTwips << Taeg::HeightTwips;
+    QTest::newRow("tassi usura") << "usurari" << usurari::WidthTwips << usurari::HeightTwips;
+    QTest::newRow("Staffa") << "STP2" << STP2::WidthTwips << STP2::HeightTwips;
+    QTest::newRow("nuova maschera") << "STP2 nuova" << STP2::WidthTwips << STP2::HeightTwips;
+    QTest::newRow("anteprima") << "STP1" << STP1::WidthTwips << STP1::HeightTwips;
+    QTest::newRow("preferenze") << "Form23" << Form23::WidthTwips << Form23::HeightTwips;
+    QTest::newRow("calendario") << "Calendario" << Calendario::WidthTwips << Calendario::HeightTwips;
+}
+
+void TstMDIForm1::childWindowFrames()
+{
+    // Each child window keeps its own size inside its frame, and the frame
+    // adds only its borders and caption bar: the whole frame stands in the
+    // main window's area on a 1280 x 1024 screen.
+    QFETCH(QString, window);
+    QFETCH(int, widthTwips);
+    QFETCH(int, heightTwips);
+    start();
+    QWidget *form = nullptr;
+    if (window == QLatin1String("Form51"))
+        form = main_->logo;
+    else if (window == QLatin1String("Taeg"))
+        form = Forms::taeg().get();
+    else if (window == QLatin1String("usurari"))
+        form = Forms::tassi().show();
+    else if (window == QLatin1String("STP2"))
+        form = Forms::stp2().show();
+    else if (window == QLatin1String("STP2 nuova"))
+        form = STP2::nuova();
+    else if (window == QLatin1String("STP1"))
+        form = Forms::stp1().show();
+    else if (window == QLatin1String("Form23"))
+        form = Forms::form23().show();
+    else if (window == QLatin1String("Calendario"))
+        form = Forms::calendario().show();
+    QVERIFY(form);
+    QMdiSubWindow *f = frameOf(form);
+    QVERIFY(f);
+    QVERIFY(f->isVisible());
+    QCoreApplication::processEvents();
+
+    QCOMPARE(form->size(), QSize(px(widthTwips), px(heightTwips)));
+    const QMargins border = f->contentsMargins();
+    QCOMPARE(form->geometry(), f->contentsRect());
+    QCOMPARE(f->size(), form->size().grownBy(border));
+    if (f->windowFlags() & Qt::FramelessWindowHint) {
+        QCOMPARE(border, QMargins());
+    } else {
+        // Equal borders on three sides, the caption bar at the top.
+        QVERIFY(border.left() >= 0 && border.left() < px(150));
+        QCOMPARE(border.right(), border.left());
+        QCOMPARE(border.bottom(), border.left());
+        QVERIFY(border.top() > border.left());
+        QVERIFY(border.top() < px(600));
+    }
+    QVERIFY2(main_->area->viewport()->rect().contains(f->geometry()),
+             qPrintable(QStringLiteral("%1 x %2 at %3, %4").arg(f->width()).arg(f->height()).arg(f->x()).arg(f->y())));
 }
 
 void TstMDIForm1::resizeRecentres()
