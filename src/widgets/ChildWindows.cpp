@@ -114,6 +114,12 @@ QWidget *ChildWindows::frame(const QWidget *form)
     return const_cast<QWidget *>(form);
 }
 
+void ChildWindows::keepBehind(QWidget *form)
+{
+    if (auto *f = qobject_cast<ChildFrame *>(frame(form)))
+        f->setStaysBehind(true);
+}
+
 void ChildWindows::closeBoxOnly(QWidget *form)
 {
     if (auto *sub = qobject_cast<QMdiSubWindow *>(frame(form)))
