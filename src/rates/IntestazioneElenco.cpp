@@ -12,7 +12,8 @@
 
 namespace {
 
-// Smaller than this the heading is not drawn; its groups then overlap.
+// The heading is drawn no smaller than this, even when its groups then
+// touch.
 constexpr double PuntiMinimi = 5.0;
 
 } // namespace
