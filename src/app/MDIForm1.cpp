@@ -146,6 +146,7 @@ void MDIForm1::load()
     Step::run([this] {
         logo = new Form51;
         ChildWindows::adopt(logo, Qt::FramelessWindowHint);
+        ChildWindows::keepBehind(logo);
         logo->load();
     });
     Step::run([&mm] { mm.impostaPercorsi(); });

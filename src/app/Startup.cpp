@@ -5,6 +5,11 @@
 #include "shell/ProgramEnd.h"
 #include "Taeg.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
 std::unique_ptr<MDIForm1> Startup::run()
 {
     auto main = std::make_unique<MDIForm1>();
@@ -12,4 +17,17 @@ std::unique_ptr<MDIForm1> Startup::run()
     if (!ProgramEnd::requested())
         Forms::taeg().show();
     return main;
+}
+
+void Startup::italianLocale()
+{
+    const QLocale italian(QLocale::Italian, QLocale::Italy);
+    QLocale::setDefault(italian);
+    // Without the translations installed, Qt's texts stay in English.
+    auto *translations = new QTranslator(QCoreApplication::instance());
+    if (translations->load(italian, QStringLiteral("qt"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translations);
+    else
+        delete translations;
 }

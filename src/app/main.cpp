@@ -29,6 +29,7 @@ int main(int argc, char *argv[])
     // bench/startup.py), so one helper thread takes them.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
     QApplication::setApplicationName(QStringLiteral("VRN"));
+    Startup::italianLocale();
     if (qEnvironmentVariableIsSet("VRN_FIRST_PAINT"))
         app.installEventFilter(new FirstPaint(&app));
 

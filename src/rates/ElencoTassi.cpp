@@ -9,6 +9,17 @@
 namespace {
 
 const QString Cinque = QStringLiteral("@@@@@");
+
+// The places of line A as shown: " 1° trim. 2011  1° S. " and then the
+// rates, five characters each with two blanks between them.
+constexpr int Periodo = 1;
+constexpr int LunghezzaPeriodo = 13;
+constexpr int Scaglione = 16;
+constexpr int LunghezzaScaglione = 5;
+constexpr int PrimoTasso = 28 - ElencoTassi::LunghezzaPrefisso;
+constexpr int LunghezzaTasso = 5;
+constexpr int PassoTassi = LunghezzaTasso + 2;
+constexpr int Tassi = 7;
 const QString DueDecimali = QStringLiteral("#0.00");
 
 QString chiaveGrezza(const RecTassi &r)
@@ -70,4 +81,20 @@ QString ElencoTassi::voce(const RecTassi &r)
 QString ElencoTassi::chiaveVoce(const QString &voce)
 {
     return senzaSpazi(voce.mid(5, 1) + senzaSpazi(voce.left(4)));
+}
+
+QList<ElencoTassi::Colonna> ElencoTassi::colonneTassi()
+{
+    QList<Colonna> c{{Periodo, LunghezzaPeriodo}, {Scaglione, LunghezzaScaglione}};
+    for (int i = 0; i < Tassi; ++i)
+        c.append({PrimoTasso + i * PassoTassi, LunghezzaTasso});
+    return c;
+}
+
+QList<ElencoTassi::Colonna> ElencoTassi::colonneCategorie()
+{
+    QList<Colonna> c;
+    for (int i = 0; i < 3; ++i)
+        c.append({PrimoTasso + 2 * i * PassoTassi, PassoTassi + LunghezzaTasso});
+    return c;
 }

@@ -17,6 +17,22 @@ class ElencoTassi
 public:
     static constexpr int LunghezzaPrefisso = 6;
 
+    // A column of the listing: `lunghezza` characters from the character
+    // `primo` (from 0) of a line as shown, without its sort prefix.
+    struct Colonna
+    {
+        int primo;
+        int lunghezza;
+    };
+    // The columns under the words of the lower heading, left to right: the
+    // period and the bracket of line A, then its seven rates, under which
+    // those of lines B and C stand. A rate of 100 or more shifts the rest
+    // of its line.
+    static QList<Colonna> colonneTassi();
+    // The columns under the words of the upper heading: the average and
+    // threshold pair of each of the three categories.
+    static QList<Colonna> colonneCategorie();
+
     // The year (last four characters of the stored key) and the quarter
     // digit (its first character), blanks included.
     static QString anno(const RecTassi &r);

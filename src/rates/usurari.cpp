@@ -3,6 +3,7 @@
 #include "ArrivoTassi.h"
 #include "CaselleTassi.h"
 #include "ElencoTassi.h"
+#include "IntestazioneElenco.h"
 #include "RateTable.h"
 #include "ScaricaTassi.h"
 #include "StatoConnessione.h"
@@ -198,10 +199,16 @@ void usurari::costruisci()
     QFont listato(QStringLiteral("Courier New"));
     listato.setStyleHint(QFont::TypeWriter);
     listato.setPointSizeF(8.25);
-    Label16 = etichetta("Label16", QStringLiteral("                                                    conto corrente        scop. non affidati         conto anticipi"), 6720, 720, 7695, 240);
-    Label19 = etichetta("Label19", QStringLiteral("        Trimestre         scaglione    t. medio   t. soglia     t. medio   t. soglia      t. medio   t. soglia      C.M.S."), 6720, 960, 7695, 240);
-    for (QLabel *l : {Label16, Label19})
-        l->setTextFormat(Qt::PlainText);
+    // The headings of the listing: each word stands over its column,
+    // whatever the fonts make of the blanks between them.
+    auto intestazione = [this](const char *nome, const QString &testo, int top) {
+        auto *l = new IntestazioneElenco(testo, this);
+        l->setObjectName(QLatin1String(nome));
+        colloca(l, 6720, top, 7695, 240);
+        return l;
+    };
+    Label16 = intestazione("Label16", QStringLiteral("                                                    conto corrente        scop. non affidati         conto anticipi"), 720);
+    Label19 = intestazione("Label19", QStringLiteral("        Trimestre         scaglione    t. medio   t. soglia     t. medio   t. soglia      t. medio   t. soglia      C.M.S."), 960);
 
     pannello = new QFrame(this);
     pannello->setObjectName(QStringLiteral("pannello"));
@@ -212,6 +219,8 @@ void usurari::costruisci()
     List1->setFont(listato);
     List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     List1->setGeometry(pannello->contentsRect());
+    Label16->setElenco(List1, ElencoTassi::colonneCategorie());
+    Label19->setElenco(List1, ElencoTassi::colonneTassi());
 
     auto pulsante = [this](const char *nome, const char *figura, const QString &suggerimento, int left) {
         auto *b = new QToolButton(this);

@@ -6,6 +6,7 @@
 
 struct RecTassi;
 class CasellaTesto;
+class IntestazioneElenco;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -57,8 +58,8 @@ public:
     QLabel *Label2 = nullptr;
     QLabel *Label3 = nullptr;
     QLabel *Label5 = nullptr;
-    QLabel *Label16 = nullptr;
-    QLabel *Label19 = nullptr;
+    IntestazioneElenco *Label16 = nullptr;
+    IntestazioneElenco *Label19 = nullptr;
     QFrame *pannello = nullptr;
     QListWidget *List1 = nullptr;
     // TM[k - 1] and TU[k - 1] are the boxes TMk and TUk.

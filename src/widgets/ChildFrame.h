@@ -5,7 +5,9 @@
 // The frame of a child window inside the main window's area. It owns the
 // window, deletes itself and the window when closed, and tells the main
 // module at once that the window is no longer loaded, so that the next
-// showing creates and loads it anew.
+// showing creates and loads it anew. When it closes in front, the open
+// window that was below it comes to the front; the other windows keep
+// their order.
 class ChildFrame : public QMdiSubWindow
 {
     Q_OBJECT
@@ -14,10 +16,18 @@ public:
 
     QWidget *form() const { return widget(); }
 
+    // A frame that stays behind the windows opened later: closing another
+    // window never brings it to the front.
+    void setStaysBehind(bool behind) { staysBehind_ = behind; }
+    bool staysBehind() const { return staysBehind_; }
+
 signals:
     // The frame accepted its closing; it is deleted soon after.
     void closed();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+
+private:
+    bool staysBehind_ = false;
 };

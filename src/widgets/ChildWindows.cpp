@@ -95,10 +95,10 @@ ChildFrame *ChildWindows::adopt(QWidget *form, Qt::WindowFlags flags)
     const bool sized = form->testAttribute(Qt::WA_Resized);
     auto *f = new ChildFrame(form, flags);
     theArea->addSubWindow(f, flags);
-    if (sized) {
-        const QSize hint = form->sizeHint().isValid() ? form->sizeHint() : QSize(0, 0);
-        f->resize(inner + (f->sizeHint() - hint));
-    }
+    // The frame adds its borders and caption bar, its contents margins once
+    // it stands in the area, to the window's own size.
+    if (sized)
+        f->resize(inner.grownBy(f->contentsMargins()));
     // A window of fixed size keeps it in every arrangement.
     if (form->minimumSize() == form->maximumSize())
         f->setFixedSize(f->size());
@@ -112,6 +112,12 @@ QWidget *ChildWindows::frame(const QWidget *form)
     if (auto *f = qobject_cast<ChildFrame *>(form->parentWidget()))
         return f;
     return const_cast<QWidget *>(form);
+}
+
+void ChildWindows::keepBehind(QWidget *form)
+{
+    if (auto *f = qobject_cast<ChildFrame *>(frame(form)))
+        f->setStaysBehind(true);
 }
 
 void ChildWindows::closeBoxOnly(QWidget *form)

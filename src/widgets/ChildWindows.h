@@ -29,6 +29,10 @@ public:
     // The frame of a window, or the window itself when it has none.
     static QWidget *frame(const QWidget *form);
 
+    // The frame of `form` stays behind the windows opened later: closing
+    // another window never brings it to the front.
+    static void keepBehind(QWidget *form);
+
     // The frame of a window of fixed size: a caption with the close box and
     // no minimise or maximise button.
     static void closeBoxOnly(QWidget *form);

@@ -13,6 +13,10 @@
 #include "shell/ProgramEnd.h"
 #include "app/Startup.h"
 #include "rates/usurari.h"
+#include "reports/STP1.h"
+#include "reports/STP2.h"
+#include "settings/Form23.h"
+#include "calendar/Calendario.h"
 #include "widgets/CasellaTesto.h"
 #include "shell/SystemCalculator.h"
 #include "support/ProgramFixture.h"
@@ -53,6 +57,11 @@ private slots:
     void showingAnOpenWindowOnlyBringsItToTheFront();
     void closingAndShowingAgainReloads();
     void rateTableWindowFromTheToolbar();
+    void childWindowFrames_data();
+    void childWindowFrames();
+    void closingAWindowFrontsTheOneBelow_data();
+    void closingAWindowFrontsTheOneBelow();
+    void closedWindowNeverFrontsTheLogo();
     void resizeRecentres();
     void resizeWithTheCalculationWindowClosed();
     void minimisedOrMaximisedWindowIsNotMoved_data();
@@ -338,6 +347,159 @@ void TstMDIForm1::rateTableWindowFromTheToolbar()
     QTest::mouseClick(main_->SSCommand13, Qt::LeftButton);
     QVERIFY(Forms::tassi().isLoaded());
     QCOMPARE(Forms::tassi().get()->TM[0]->text(), QStringLiteral("0"));
+}
+
+void TstMDIForm1::childWindowFrames_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("widthTwips");
+    QTest::addColumn<int>("heightTwips");
+    QTest::newRow("logo") << "Form51" << Form51::WidthTwips << Form51::HeightTwips;
+    QTest::newRow("calcolo V.R.N.") << "Taeg" << Taeg::WidthTwips << Taeg::HeightTwips;
+    QTest::newRow("tassi usura") << "usurari" << usurari::WidthTwips << usurari::HeightTwips;
+    QTest::newRow("Staffa") << "STP2" << STP2::WidthTwips << STP2::HeightTwips;
+    QTest::newRow("nuova maschera") << "STP2 nuova" << STP2::WidthTwips << STP2::HeightTwips;
+    QTest::newRow("anteprima") << "STP1" << STP1::WidthTwips << STP1::HeightTwips;
+    QTest::newRow("preferenze") << "Form23" << Form23::WidthTwips << Form23::HeightTwips;
+    QTest::newRow("calendario") << "Calendario" << Calendario::WidthTwips << Calendario::HeightTwips;
+}
+
+void TstMDIForm1::childWindowFrames()
+{
+    // Each child window keeps its own size inside its frame, and the frame
+    // adds only its borders and caption bar: the whole frame stands in the
+    // main window's area on a 1280 x 1024 screen.
+    QFETCH(QString, window);
+    QFETCH(int, widthTwips);
+    QFETCH(int, heightTwips);
+    start();
+    QWidget *form = nullptr;
+    if (window == QLatin1String("Form51"))
+        form = main_->logo;
+    else if (window == QLatin1String("Taeg"))
+        form = Forms::taeg().get();
+    else if (window == QLatin1String("usurari"))
+        form = Forms::tassi().show();
+    else if (window == QLatin1String("STP2"))
+        form = Forms::stp2().show();
+    else if (window == QLatin1String("STP2 nuova"))
+        form = STP2::nuova();
+    else if (window == QLatin1String("STP1"))
+        form = Forms::stp1().show();
+    else if (window == QLatin1String("Form23"))
+        form = Forms::form23().show();
+    else if (window == QLatin1String("Calendario"))
+        form = Forms::calendario().show();
+    QVERIFY(form);
+    QMdiSubWindow *f = frameOf(form);
+    QVERIFY(f);
+    QVERIFY(f->isVisible());
+    QCoreApplication::processEvents();
+
+    QCOMPARE(form->size(), QSize(px(widthTwips), px(heightTwips)));
+    const QMargins border = f->contentsMargins();
+    QCOMPARE(form->geometry(), f->contentsRect());
+    QCOMPARE(f->size(), form->size().grownBy(border));
+    if (f->windowFlags() & Qt::FramelessWindowHint) {
+        QCOMPARE(border, QMargins());
+    } else {
+        // Equal borders on three sides, the caption bar at the top.
+        QVERIFY(border.left() >= 0 && border.left() < px(150));
+        QCOMPARE(border.right(), border.left());
+        QCOMPARE(border.bottom(), border.left());
+        QVERIFY(border.top() > border.left());
+        QVERIFY(border.top() < px(600));
+    }
+    QVERIFY2(main_->area->viewport()->rect().contains(f->geometry()),
+             qPrintable(QStringLiteral("%1 x %2 at %3, %4").arg(f->width()).arg(f->height()).arg(f->x()).arg(f->y())));
+}
+
+void TstMDIForm1::closingAWindowFrontsTheOneBelow_data()
+{
+    // The windows opened in this order over the calculation window, and the
+    // one closed; the window that was below it comes to the front.
+    QTest::addColumn<QStringList>("opened");
+    QTest::addColumn<QString>("closed");
+    QTest::addColumn<QString>("front");
+    QTest::newRow("tassi usura") << QStringList{"usurari"} << "usurari" << "Taeg";
+    QTest::newRow("preferenze") << QStringList{"Form23"} << "Form23" << "Taeg";
+    QTest::newRow("calendario") << QStringList{"Calendario"} << "Calendario" << "Taeg";
+    QTest::newRow("Staffa") << QStringList{"STP2"} << "STP2" << "Taeg";
+    QTest::newRow("two open, the top one closed") << QStringList{"usurari", "Calendario"} << "Calendario"
+                                                  << "usurari";
+    QTest::newRow("two open, the lower one closed") << QStringList{"usurari", "Calendario"} << "usurari"
+                                                    << "Calendario";
+    QTest::newRow("calculation window brought up, then closed")
+        << QStringList{"usurari", "Form23", "Taeg"} << "Taeg" << "Form23";
+}
+
+void TstMDIForm1::closingAWindowFrontsTheOneBelow()
+{
+    QFETCH(QStringList, opened);
+    QFETCH(QString, closed);
+    QFETCH(QString, front);
+    start();
+    auto show = [this](const QString &name) -> QWidget * {
+        if (name == QLatin1String("Taeg"))
+            return Forms::taeg().show();
+        if (name == QLatin1String("usurari"))
+            return Forms::tassi().show();
+        if (name == QLatin1String("Form23"))
+            return Forms::form23().show();
+        if (name == QLatin1String("Calendario"))
+            return Forms::calendario().show();
+        if (name == QLatin1String("STP2"))
+            return Forms::stp2().show();
+        return nullptr;
+    };
+    QMap<QString, QWidget *> forms;
+    forms.insert(QStringLiteral("Taeg"), Forms::taeg().get());
+    for (const QString &name : opened)
+        forms.insert(name, show(name));
+    QCoreApplication::processEvents();
+    QVERIFY(frameOf(forms.value(closed)));
+    QVERIFY(frameOf(forms.value(front)));
+    QMdiSubWindow *expected = frameOf(forms.value(front));
+
+    ChildWindows::close(forms.value(closed));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(main_->area->activeSubWindow(), expected);
+    const auto stack = main_->area->subWindowList(QMdiArea::StackingOrder);
+    QCOMPARE(stack.size(), forms.size()); // the closed one gone, the logo still there
+    QCOMPARE(stack.last(), expected);
+    QCOMPARE(stack.first(), frameOf(main_->logo)); // still behind every other window
+}
+
+void TstMDIForm1::closedWindowNeverFrontsTheLogo()
+{
+    // The rate-table window closed with its own button, over the
+    // calculation window: the calculation window is in front.
+    start();
+    Taeg *t = Forms::taeg().get();
+    usurari *u = Forms::tassi().show();
+    QCOMPARE(main_->area->activeSubWindow(), frameOf(u));
+    QTest::mouseClick(u->Esc, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(main_->area->activeSubWindow(), frameOf(t));
+    QCOMPARE(main_->area->subWindowList(QMdiArea::StackingOrder).last(), frameOf(t));
+
+    // Only minimised windows and the logo left: none of them comes forward.
+    frameOf(t)->showMinimized();
+    Form23 *impostazioni = Forms::form23().show();
+    QCOMPARE(main_->area->activeSubWindow(), frameOf(impostazioni));
+    const auto before = main_->area->subWindowList(QMdiArea::StackingOrder);
+    ChildWindows::close(impostazioni);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(main_->area->activeSubWindow(), nullptr);
+    QCOMPARE(main_->area->subWindowList(QMdiArea::StackingOrder), before.mid(0, 2)); // the pile as it stood
+    QVERIFY(frameOf(t)->isMinimized());
+
+    // The arrangements of the "Finestra" menu still take in the logo.
+    frameOf(t)->showNormal();
+    main_->Sovra->trigger();
+    QCOMPARE(frameOf(main_->logo)->pos(), QPoint(0, 0));
 }
 
 void TstMDIForm1::resizeRecentres()

@@ -2,6 +2,7 @@
 #include "calculation/ContoCorrenteDati.h"
 #include "calculation/GrigliaTassi.h"
 #include "rates/ElencoTassi.h"
+#include "rates/IntestazioneElenco.h"
 #include "rates/RateTable.h"
 #include "shell/MainModule.h"
 #include "support/RateFiles.h"
@@ -10,9 +11,12 @@
 #include <QtTest>
 
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include <memory>
@@ -44,6 +48,8 @@ private slots:
     void unmatchedEntryChangesNothing();
     void clearRecallsTheFirstPeriod();
     void savedPeriodReachesTheCalculation();
+    void headingsStandOverTheirColumns_data();
+    void headingsStandOverTheirColumns();
     void screenshot();
 
 private:
@@ -595,6 +601,135 @@ void TstUsurari::savedPeriodReachesTheCalculation()
     QCOMPARE(d.TS[0][0], QStringLiteral("12,5"));
     QCOMPARE(d.TS[0][1], QStringLiteral("10,1"));
     QCOMPARE(d.TS[1][0], QStringLiteral("11"));
+}
+
+void TstUsurari::headingsStandOverTheirColumns_data()
+{
+    // The fonts of the set-up: the window's font for the headings, and
+    // "Courier New" for the listing as fontconfig maps it, or another
+    // fixed-width font in its place.
+    QTest::addColumn<QString>("headings");
+    QTest::addColumn<QString>("listing");
+    QTest::newRow("DejaVu Sans, Courier New") << "DejaVu Sans" << "";
+    QTest::newRow("Liberation Sans, Courier New") << "Liberation Sans" << "";
+    QTest::newRow("DejaVu Serif, Courier New") << "DejaVu Serif" << "";
+    QTest::newRow("Liberation Serif, Courier New") << "Liberation Serif" << "";
+    QTest::newRow("DejaVu Sans, DejaVu Sans Mono") << "DejaVu Sans" << "DejaVu Sans Mono";
+    QTest::newRow("Liberation Sans, DejaVu Sans Mono") << "Liberation Sans" << "DejaVu Sans Mono";
+    QTest::newRow("DejaVu Sans, Liberation Mono") << "DejaVu Sans" << "Liberation Mono";
+}
+
+void TstUsurari::headingsStandOverTheirColumns()
+{
+    QFETCH(QString, headings);
+    QFETCH(QString, listing);
+    for (const QString &family : {headings, listing}) {
+        if (!family.isEmpty() && !QFontDatabase::hasFamily(family))
+            QSKIP(qPrintable(family + QStringLiteral(" is not installed")));
+    }
+    // Rates under 10, so that every column stands two blanks or more from
+    // the next.
+    win_.reset();
+    RateTable::instance().reset();
+    writeRates({period(QStringLiteral("22011"), 1)});
+    // The program's font, as the desktop gives it, until the test ends.
+    struct FontBack
+    {
+        QFont font = QApplication::font();
+        ~FontBack() { QApplication::setFont(font); }
+    } back;
+    QApplication::setFont(QFont(headings, 9));
+    openWindow();
+    if (!listing.isEmpty()) {
+        QFont f(listing);
+        f.setPointSizeF(8.25);
+        win_->List1->setFont(f);
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(QFontInfo(win_->Label19->font()).family(), headings);
+    QCOMPARE(QFontInfo(win_->List1->font()).family(), listing.isEmpty() ? QStringLiteral("Liberation Mono") : listing);
+    QCOMPARE(win_->Label16->text(), QStringLiteral("                                                    conto corrente        scop. non affidati         conto anticipi"));
+    QCOMPARE(win_->Label19->text(), QStringLiteral("        Trimestre         scaglione    t. medio   t. soglia     t. medio   t. soglia      t. medio   t. soglia      C.M.S."));
+    QCoreApplication::processEvents();
+    const QImage shot = win_->grab().toImage();
+    auto ink = [&shot](int x, int y) { return qGray(shot.pixel(x, y)) < 160; };
+
+    // The columns of the first line of the listing, as drawn: runs of ink
+    // parted by two blanks or more.
+    const double advance = QFontMetricsF(win_->List1->font()).horizontalAdvance(QLatin1Char('0'));
+    const QRect item = win_->List1->visualItemRect(win_->List1->item(0));
+    const QPoint itemAt = win_->List1->viewport()->mapTo(win_.get(), item.topLeft());
+    const int viewRight = win_->List1->viewport()->mapTo(win_.get(), QPoint(win_->List1->viewport()->width(), 0)).x();
+    QList<std::pair<int, int>> columns;
+    int gap = 0;
+    for (int x = std::max(0, itemAt.x()); x < viewRight; ++x) {
+        bool inked = false;
+        for (int y = itemAt.y(); y < itemAt.y() + item.height() && !inked; ++y)
+            inked = ink(x, y);
+        if (!inked) {
+            ++gap;
+            continue;
+        }
+        if (columns.isEmpty() || gap > 1.85 * advance)
+            columns.append({x, x});
+        columns.last().second = x;
+        gap = 0;
+    }
+    // The period, the bracket and the seven rates.
+    QCOMPARE(columns.size(), 9);
+    const QList<std::pair<int, int>> pairs{{columns.at(2).first, columns.at(3).second},
+                                           {columns.at(4).first, columns.at(5).second},
+                                           {columns.at(6).first, columns.at(7).second}};
+
+    struct Case
+    {
+        IntestazioneElenco *heading;
+        QList<std::pair<int, int>> under;
+    };
+    for (const Case &c : {Case{win_->Label19, columns}, Case{win_->Label16, pairs}}) {
+        const QStringList words = c.heading->gruppi();
+        const QList<QRect> places = c.heading->riquadri();
+        QCOMPARE(places.size(), c.under.size());
+        QCOMPARE(words.size(), c.under.size());
+        const int left = c.heading->mapTo(win_.get(), QPoint(0, 0)).x();
+        const int top = c.heading->mapTo(win_.get(), QPoint(0, 0)).y();
+        for (qsizetype i = 0; i < places.size(); ++i) {
+            const QRect r = places.at(i).translated(left, top);
+            const double centre = r.left() + r.width() / 2.0;
+            QVERIFY2(centre >= c.under.at(i).first && centre <= c.under.at(i).second,
+                     qPrintable(QStringLiteral("\"%1\" centred at %2, its column from %3 to %4")
+                                    .arg(words.at(i)).arg(centre).arg(c.under.at(i).first).arg(c.under.at(i).second)));
+            // Whole, inside the heading and apart from the next word.
+            QVERIFY2(places.at(i).left() >= 0 && places.at(i).right() < c.heading->width(), qPrintable(words.at(i)));
+            if (i > 0)
+                QVERIFY2(places.at(i).left() > places.at(i - 1).right() + 1, qPrintable(words.at(i)));
+        }
+        // The words are drawn there and nowhere else.
+        QList<bool> drawn(places.size(), false);
+        for (int x = left; x < left + c.heading->width(); ++x) {
+            for (int y = top; y < top + c.heading->height(); ++y) {
+                if (!ink(x, y))
+                    continue;
+                qsizetype i = 0;
+                while (i < places.size() && !places.at(i).translated(left, top).adjusted(-1, 0, 1, 0).contains(x, y))
+                    ++i;
+                QVERIFY2(i < places.size(), qPrintable(QStringLiteral("ink at %1, %2").arg(x).arg(y)));
+                drawn[i] = true;
+            }
+        }
+        QVERIFY(!drawn.contains(false));
+    }
+
+    // Scrolled sideways, the listing takes its headings along.
+    QScrollBar *sideways = win_->List1->horizontalScrollBar();
+    QVERIFY(sideways->maximum() >= 14);
+    const QList<QRect> before = win_->Label16->riquadri();
+    sideways->setValue(14);
+    QCoreApplication::processEvents();
+    const QList<QRect> after = win_->Label16->riquadri();
+    QCOMPARE(after.size(), before.size());
+    for (qsizetype i = 0; i < after.size(); ++i)
+        QCOMPARE(after.at(i), before.at(i).translated(-14, 0));
 }
 
 void TstUsurari::screenshot()
