@@ -56,6 +56,8 @@ private slots:
     void openPreviewIsNotBroughtToTheFront();
     void previewEditing();
     void previewTakesALongLineWhole();
+    void previewKeepsItsCurrentLine_data();
+    void previewKeepsItsCurrentLine();
     void previewPrint();
     void previewPrinterFailure();
     void wholeReportAsAUserWritesIt();
@@ -353,6 +355,36 @@ void TstReportWindows::previewTakesALongLineWhole()
     QCOMPARE(p->testo->text(), lunga);
     QTest::mouseClick(p->SSCommand3, Qt::LeftButton);
     QCOMPARE(p->righe(), QStringList({"a", lunga}));
+}
+
+void TstReportWindows::previewKeepsItsCurrentLine_data()
+{
+    QTest::addColumn<QString>("gesture");
+    QTest::newRow("click below the last line") << QStringLiteral("below");
+    QTest::newRow("Ctrl+click on the line") << QStringLiteral("ctrl");
+}
+
+// A click beside the lines leaves the highlighted line current: the text is
+// inserted there.
+void TstReportWindows::previewKeepsItsCurrentLine()
+{
+    QFETCH(QString, gesture);
+    start();
+    QTest::mouseClick(taeg()->contoCorrente->SSCommand2, Qt::LeftButton);
+    STP1 *p = Forms::stp1().get();
+    p->scrivi({"a", "b", "c"});
+    click(p->List1, 1);
+    const QRect line = p->List1->visualItemRect(p->List1->item(1));
+    if (gesture == QLatin1String("below")) {
+        const QPoint below(line.center().x(), p->List1->visualItemRect(p->List1->item(2)).bottom() + 30);
+        QVERIFY(p->List1->viewport()->rect().contains(below));
+        QTest::mouseClick(p->List1->viewport(), Qt::LeftButton, {}, below);
+    } else {
+        QTest::mouseClick(p->List1->viewport(), Qt::LeftButton, Qt::ControlModifier, line.center());
+    }
+    p->testo->setText(QStringLiteral("x"));
+    QTest::mouseClick(p->SSCommand1, Qt::LeftButton);
+    QCOMPARE(p->righe(), QStringList({"a", "x", "b", "c"}));
 }
 
 void TstReportWindows::previewPrint()

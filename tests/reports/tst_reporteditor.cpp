@@ -51,6 +51,8 @@ private slots:
     void moveAtBothEnds();
     void moveDownAndUp();
     void moveAfterTheLineWasTakenOut();
+    void clicksBesideTheLinesKeepTheCurrentLine_data();
+    void clicksBesideTheLinesKeepTheCurrentLine();
     void insertAtTheCurrentLine();
     void insertSameTextThrice();
     void savePropostaAndTheFile();
@@ -445,6 +447,55 @@ void TstReportEditor::moveAfterTheLineWasTakenOut()
     QCOMPARE(e->righe(), before);
     QVERIFY(!e->pulsante(ReportEditor::Giu)->isEnabled());
     QVERIFY(!e->pulsante(ReportEditor::Su)->isEnabled());
+}
+
+// Only a double click or a move takes the highlight off a line: a click
+// below the last line, or a Ctrl+click or Ctrl+Space on the highlighted one,
+// leaves it where it is, so that the buttons still work on it.
+void TstReportEditor::clicksBesideTheLinesKeepTheCurrentLine_data()
+{
+    QTest::addColumn<Sede>("sede");
+    QTest::addColumn<QString>("gesture");
+    for (const char *gesture : {"click below the last line", "Ctrl+click on the line", "Ctrl+Space"}) {
+        QTest::addRow("tab, %s", gesture) << Sede::Scheda << QString(gesture);
+        QTest::addRow("window, %s", gesture) << Sede::Finestra << QString(gesture);
+    }
+}
+
+void TstReportEditor::clicksBesideTheLinesKeepTheCurrentLine()
+{
+    QFETCH(Sede, sede);
+    QFETCH(QString, gesture);
+    ReportEditor *e = make(sede);
+    QVERIFY(e);
+    e->List1->clear();
+    e->List1->addItems({"a", "b", "c", "d"});
+    doubleClick(e->List1, 3); // "d" is kept to be put back
+    click(e->List1, 1);
+    QCOMPARE(e->indiceCorrente(), 1);
+
+    const QRect line = e->List1->visualItemRect(e->List1->item(1));
+    if (gesture.startsWith(QLatin1String("click below"))) {
+        const QPoint below(line.center().x(), e->List1->visualItemRect(e->List1->item(2)).bottom() + 30);
+        QVERIFY(e->List1->viewport()->rect().contains(below));
+        QVERIFY(!e->List1->itemAt(below));
+        QTest::mouseClick(e->List1->viewport(), Qt::LeftButton, {}, below);
+    } else if (gesture.startsWith(QLatin1String("Ctrl+click"))) {
+        QTest::mouseClick(e->List1->viewport(), Qt::LeftButton, Qt::ControlModifier, line.center());
+    } else {
+        QTest::keyClick(e->List1, Qt::Key_Space, Qt::ControlModifier);
+    }
+    QCOMPARE(e->indiceCorrente(), 1);
+    QVERIFY(e->List1->item(1)->isSelected());
+    QVERIFY(e->pulsante(ReportEditor::Giu)->isEnabled());
+    QVERIFY(e->pulsante(ReportEditor::Su)->isEnabled());
+
+    press(e, ReportEditor::Rimetti);
+    QCOMPARE(e->righe(), QStringList({"a", "d", "b", "c"}));
+    QVERIFY(!e->pulsante(ReportEditor::Rimetti)->isEnabled());
+    click(e->List1, 2);
+    press(e, ReportEditor::Giu);
+    QCOMPARE(e->righe(), QStringList({"a", "d", "c", "b"}));
 }
 
 void TstReportEditor::insertAtTheCurrentLine()
