@@ -1,8 +1,11 @@
 #include "ListaRighe.h"
 
+#include "DelegatoRiga.h"
+
 ListaRighe::ListaRighe(QWidget *parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setItemDelegate(new DelegatoRiga(this));
 }
 
 QItemSelectionModel::SelectionFlags ListaRighe::selectionCommand(const QModelIndex &index,

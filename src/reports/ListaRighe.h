@@ -6,6 +6,9 @@
 // highlights it; only the program takes the highlight off a line (after a
 // double click or a move), so a click below the last line, a Ctrl+click or
 // Ctrl+Space on the highlighted line leave it as it is.
+//
+// A line of any length is kept whole; what is drawn of a very long one is
+// cut (DelegatoRiga), so that the list stays quick to use.
 class ListaRighe : public QListWidget
 {
     Q_OBJECT

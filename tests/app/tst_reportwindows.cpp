@@ -6,6 +6,7 @@
 #include "common/RecordingPrinter.h"
 #include "common/Twips.h"
 #include "rates/RateTable.h"
+#include "reports/DelegatoRiga.h"
 #include "reports/ReportEditor.h"
 #include "reports/ReportHeaders.h"
 #include "reports/ReportPrinting.h"
@@ -25,6 +26,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolButton>
@@ -56,6 +58,7 @@ private slots:
     void openPreviewIsNotBroughtToTheFront();
     void previewEditing();
     void previewTakesALongLineWhole();
+    void previewKeepsALineOfAMegabyteWhole();
     void previewKeepsItsCurrentLine_data();
     void previewKeepsItsCurrentLine();
     void previewPrint();
@@ -355,6 +358,33 @@ void TstReportWindows::previewTakesALongLineWhole()
     QCOMPARE(p->testo->text(), lunga);
     QTest::mouseClick(p->SSCommand3, Qt::LeftButton);
     QCOMPARE(p->righe(), QStringList({"a", lunga}));
+}
+
+// The list measures and draws only the start of a line of a megabyte; the
+// line is taken out, inserted again and printed whole.
+void TstReportWindows::previewKeepsALineOfAMegabyteWhole()
+{
+    start();
+    QTest::mouseClick(taeg()->contoCorrente->SSCommand2, Qt::LeftButton);
+    STP1 *p = Forms::stp1().get();
+    QString lunga;
+    while (lunga.size() < 1'000'000)
+        lunga += QStringLiteral("riga lunga ");
+    p->scrivi({"a", lunga});
+    QCoreApplication::processEvents();
+    const int drawn = p->List1->fontMetrics().horizontalAdvance(DelegatoRiga::testoMostrato(lunga));
+    QVERIFY(p->List1->horizontalScrollBar()->maximum() <= drawn + 20);
+
+    const QPoint onTheLine(10, p->List1->visualItemRect(p->List1->item(1)).center().y());
+    QTest::mouseClick(p->List1->viewport(), Qt::LeftButton, {}, onTheLine);
+    QTest::mouseDClick(p->List1->viewport(), Qt::LeftButton, {}, onTheLine);
+    QCOMPARE(p->righe(), QStringList({"a"}));
+    QCOMPARE(p->testo->riga(), lunga);
+    QTest::mouseClick(p->SSCommand3, Qt::LeftButton);
+    QCOMPARE(p->righe(), QStringList({"a", lunga}));
+    QTest::mouseClick(p->Stampa, Qt::LeftButton);
+    QCOMPARE(printer_->documents.size(), 1);
+    QCOMPARE(printer_->documents.first().pages.first().at(8).text, QString(11, QLatin1Char(' ')) + lunga);
 }
 
 void TstReportWindows::previewKeepsItsCurrentLine_data()

@@ -1,4 +1,6 @@
 #include "common/RecordingPrinter.h"
+#include "reports/CasellaRiga.h"
+#include "reports/DelegatoRiga.h"
 #include "reports/ReportEditor.h"
 #include "reports/ReportFile.h"
 #include "reports/ReportHeaders.h"
@@ -11,6 +13,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QToolButton>
@@ -44,6 +47,12 @@ private slots:
     void takeOutAndPutBack();
     void takenLineComesBackWhole_data();
     void takenLineComesBackWhole();
+    void longLineIsDrawnShortAndKeptWhole_data();
+    void longLineIsDrawnShortAndKeptWhole();
+    void whatIsDrawnOfALine_data();
+    void whatIsDrawnOfALine();
+    void boxKeepsALongLineWhole_data();
+    void boxKeepsALongLineWhole();
     void putBackWithoutCurrentLine();
     void putBackBeforeAnyTakeOut();
     void doubleClickOnAnEmptyList();
@@ -340,6 +349,121 @@ void TstReportEditor::takenLineComesBackWhole()
     // Inserted again from the box, it is the same line.
     press(e, ReportEditor::InFondo);
     QCOMPARE(e->righe().last(), line);
+}
+
+void TstReportEditor::longLineIsDrawnShortAndKeptWhole_data()
+{
+    QTest::addColumn<Sede>("sede");
+    QTest::newRow("tab") << Sede::Scheda;
+    QTest::newRow("window") << Sede::Finestra;
+}
+
+// A report file with a line of a megabyte: the list measures and draws only
+// the start of it, while loading, taking out, putting back, saving and
+// printing keep the whole line.
+void TstReportEditor::longLineIsDrawnShortAndKeptWhole()
+{
+    QFETCH(Sede, sede);
+    ReportEditor *e = make(sede);
+    QVERIFY(e);
+    QString lunga = QStringLiteral("inizio ");
+    while (lunga.size() < 1'000'000)
+        lunga += QStringLiteral("c/c 0123456789 ");
+    lunga += QStringLiteral("fine");
+    const QString path = folder() + QStringLiteral("lunga.RKT");
+    write(path, ReportFile::contenuto({"a", lunga, "b"}));
+    dialogs_->fileNames.enqueue(path);
+    press(e, ReportEditor::Carica);
+    QCOMPARE(e->righe(), QStringList({"a", lunga, "b"}));
+
+    // The row is as wide as what is drawn of the line, not as the line.
+    QListWidget *list = e->List1;
+    QCoreApplication::processEvents();
+    const int drawn = list->fontMetrics().horizontalAdvance(DelegatoRiga::testoMostrato(lunga));
+    QVERIFY(list->visualItemRect(list->item(1)).width() <= drawn + 20);
+    QVERIFY(list->horizontalScrollBar()->maximum() <= drawn + 20);
+
+    const QPoint onTheLine(10, list->visualItemRect(list->item(1)).center().y());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, onTheLine);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, onTheLine);
+    QCOMPARE(e->righe(), QStringList({"a", "b"}));
+    // The box shows the start of the line and keeps the whole of it.
+    QCOMPARE(e->testo->text(), lunga.first(CasellaRiga::MaxMostrati));
+    QCOMPARE(e->testo->riga(), lunga);
+    QCOMPARE(e->testo2->text(), lunga);
+    click(list, 0);
+    press(e, ReportEditor::Rimetti);
+    QCOMPARE(e->righe(), QStringList({lunga, "a", "b"}));
+    press(e, ReportEditor::InFondo);
+    QCOMPARE(e->righe(), QStringList({lunga, "a", "b", lunga}));
+
+    e->Nome->setText(QStringLiteral("copia"));
+    dialogs_->fileNames.enqueue(folder() + QStringLiteral("copia.RKT"));
+    press(e, ReportEditor::Salva);
+    QCOMPARE(read(folder() + QStringLiteral("copia.RKT")), ReportFile::contenuto({lunga, "a", "b", lunga}));
+
+    press(e, ReportEditor::Stampa);
+    QCOMPARE(printer_->documents.size(), 1);
+    QCOMPARE(printer_->documents.first().pages.first().at(4).text, QString(7, QLatin1Char(' ')) + lunga);
+    QVERIFY(dialogs_->messages.isEmpty());
+}
+
+void TstReportEditor::whatIsDrawnOfALine_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("drawn");
+    const qsizetype n = DelegatoRiga::MaxCaratteri;
+    const QString ellipsis(QChar(0x2026));
+    QTest::newRow("a report row") << ReportHeaders::TestataTrimestre().at(1) << ReportHeaders::TestataTrimestre().at(1);
+    QTest::newRow("as long as is drawn") << QString(n, QLatin1Char('x')) << QString(n, QLatin1Char('x'));
+    QTest::newRow("one character more") << QString(n + 1, QLatin1Char('x')) << QString(n, QLatin1Char('x')) + ellipsis;
+    // A character beyond the first 65536 is never cut in half.
+    const QString g = QString::fromUtf8("\xF0\x9D\x84\x9E");
+    QTest::newRow("two-unit character at the cut")
+        << QString(n - 1, QLatin1Char('x')) + g + QStringLiteral("yz") << QString(n - 1, QLatin1Char('x')) + ellipsis;
+    QTest::newRow("two-unit character before the cut")
+        << QString(n - 2, QLatin1Char('x')) + g + QStringLiteral("yz") << QString(n - 2, QLatin1Char('x')) + g + ellipsis;
+}
+
+void TstReportEditor::whatIsDrawnOfALine()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, drawn);
+    QCOMPARE(DelegatoRiga::testoMostrato(line), drawn);
+}
+
+void TstReportEditor::boxKeepsALongLineWhole_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("shown");
+    const qsizetype n = CasellaRiga::MaxMostrati;
+    const QString g = QString::fromUtf8("\xF0\x9D\x84\x9E");
+    QTest::newRow("a report row") << QStringLiteral("c/c 1234") << QStringLiteral("c/c 1234");
+    QTest::newRow("as long as is shown") << QString(n, QLatin1Char('x')) << QString(n, QLatin1Char('x'));
+    QTest::newRow("one character more") << QString(n + 1, QLatin1Char('x')) << QString(n, QLatin1Char('x'));
+    QTest::newRow("two-unit character at the cut")
+        << QString(n - 1, QLatin1Char('x')) + g + QStringLiteral("yz") << QString(n - 1, QLatin1Char('x'));
+}
+
+// The box of a taken-out line: it shows at most the first characters of a
+// long line; inserted as it stands, the whole line goes in; once the user
+// changes it, what it shows goes in.
+void TstReportEditor::boxKeepsALongLineWhole()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, shown);
+    CasellaRiga box;
+    box.mostraRiga(line);
+    QCOMPARE(box.text(), shown);
+    QCOMPARE(box.riga(), line);
+    box.setFocus();
+    QTest::keyClick(&box, Qt::Key_End);
+    QTest::keyClick(&box, Qt::Key_A);
+    QCOMPARE(box.riga(), shown + QLatin1Char('a'));
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    QCOMPARE(box.riga(), line);
+    box.setText(QString());
+    QCOMPARE(box.riga(), QString());
 }
 
 void TstReportEditor::putBackWithoutCurrentLine()
