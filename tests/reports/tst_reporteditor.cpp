@@ -23,6 +23,7 @@
 #include <csignal>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using Sede = ReportEditor::Sede;
@@ -76,6 +77,8 @@ private slots:
     void loadReplacesTheList();
     void loadStopsAtFine();
     void loadCancelledOrUnopenable();
+    void namedPipeIsNoReport_data();
+    void namedPipeIsNoReport();
     void print_data();
     void print();
     void printerFailureIsReported();
@@ -876,6 +879,37 @@ void TstReportEditor::loadCancelledOrUnopenable()
     QCOMPARE(dialogs_->messages.size(), 1);
     QCOMPARE(dialogs_->messages.first().title, QStringLiteral("ATTENZIONE"));
     QVERIFY(dialogs_->messages.first().text.contains(QStringLiteral("sparito.RKT")));
+}
+
+void TstReportEditor::namedPipeIsNoReport_data()
+{
+    QTest::addColumn<bool>("save");
+    QTest::newRow("load") << false;
+    QTest::newRow("save") << true;
+}
+
+// A named pipe chosen in the dialog is a file that cannot be opened or
+// written: a message names it, the list stays as it was, the pipe stays a
+// pipe, and nothing waits for a writer.
+void TstReportEditor::namedPipeIsNoReport()
+{
+    QFETCH(bool, save);
+    ReportEditor *e = make(Sede::Finestra);
+    QVERIFY(e);
+    const QString path = folder() + QStringLiteral("tubo.RKT");
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    const QStringList before = e->righe();
+    e->Nome->setText(QStringLiteral("tubo"));
+    dialogs_->fileNames.enqueue(path);
+    press(e, save ? ReportEditor::Salva : ReportEditor::Carica);
+    QCOMPARE(e->righe(), before);
+    QCOMPARE(dialogs_->messages.size(), 1);
+    const QString text = dialogs_->messages.first().text;
+    QVERIFY2(text.contains(QStringLiteral("tubo.RKT")) && text.contains(QStringLiteral("non è un file ordinario")),
+             qPrintable(text));
+    struct stat st{};
+    QCOMPARE(::lstat(QFile::encodeName(path).constData(), &st), 0);
+    QVERIFY(S_ISFIFO(st.st_mode));
 }
 
 void TstReportEditor::print_data()
