@@ -3,8 +3,10 @@
 #include "app/Startup.h"
 #include "app/Taeg.h"
 #include "calculation/ContoCorrenteTab.h"
+#include "common/QtLinePrinter.h"
 #include "common/RecordingPrinter.h"
 #include "common/Twips.h"
+#include "loan/MutuoTab.h"
 #include "rates/RateTable.h"
 #include "reports/DelegatoRiga.h"
 #include "reports/ReportEditor.h"
@@ -26,6 +28,8 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPrinter>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -63,6 +67,8 @@ private slots:
     void previewKeepsItsCurrentLine();
     void previewPrint();
     void previewPrinterFailure();
+    void printsKeepThePrintersOrientation_data();
+    void printsKeepThePrintersOrientation();
     void wholeReportAsAUserWritesIt();
 
 private:
@@ -446,6 +452,68 @@ void TstReportWindows::previewPrinterFailure()
     QCOMPARE(dialogs_->messages.first().title, QStringLiteral("ATTENZIONE"));
     QVERIFY(p->isVisible());
     QVERIFY(Forms::stp1().isLoaded());
+}
+
+void TstReportWindows::printsKeepThePrintersOrientation_data()
+{
+    QTest::addColumn<QPageLayout::Orientation>("own");
+    QTest::addColumn<QStringList>("prints");
+    QTest::addColumn<QString>("printed"); // "L" across, "P" upright, one a print
+    const auto upright = QPageLayout::Portrait;
+    const auto across = QPageLayout::Landscape;
+    QTest::newRow("printer across: preview and plan")
+        << across << QStringList{"preview", "plan"} << QStringLiteral("LL");
+    QTest::newRow("printer upright: report, then preview and plan")
+        << upright << QStringList{"report", "preview", "plan"} << QStringLiteral("LPP");
+    QTest::newRow("printer across: report, then preview")
+        << across << QStringList{"report", "preview"} << QStringLiteral("LL");
+}
+
+// On the real printer: the report print is across the page; the preview's
+// print and the plan's print set no orientation and print in the one chosen
+// in the printer set-up, also after a report print.
+void TstReportWindows::printsKeepThePrintersOrientation()
+{
+    QFETCH(QPageLayout::Orientation, own);
+    QFETCH(QStringList, prints);
+    QFETCH(QString, printed);
+    start();
+    QtLinePrinter real;
+    LinePrinter::install(&real);
+    QTemporaryDir pdfs;
+    real.printer()->setOutputFormat(QPrinter::PdfFormat);
+    real.printer()->setPageSize(QPageSize(QPageSize::A4));
+    real.printer()->setPageOrientation(own); // as "Imposta stampante" leaves it
+    QTest::mouseClick(taeg()->contoCorrente->SSCommand2, Qt::LeftButton);
+    STP1 *preview = Forms::stp1().get();
+    QVERIFY(preview);
+    taeg()->mutuo->LstPianoAmm->addItems({" ", "PIANO"});
+
+    QString got;
+    for (const QString &print : prints) {
+        const QString file = pdfs.filePath(print + QStringLiteral(".pdf"));
+        real.printer()->setOutputFileName(file);
+        if (print == QLatin1String("report"))
+            QTest::mouseClick(taeg()->report->pulsante(ReportEditor::Stampa), Qt::LeftButton);
+        else if (print == QLatin1String("preview"))
+            QTest::mouseClick(preview->Stampa, Qt::LeftButton);
+        else
+            taeg()->mutuo->StampaPiano();
+        QFile f(file);
+        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(print));
+        const QRegularExpressionMatch box =
+            QRegularExpression(QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)"))
+                .match(QString::fromLatin1(f.readAll()));
+        QVERIFY(box.hasMatch());
+        got += QLatin1Char(box.captured(1).toDouble() > box.captured(2).toDouble() ? 'L' : 'P');
+    }
+    LinePrinter::install(printer_.get());
+    QCOMPARE(got, printed);
+    QCOMPARE(real.printer()->pageLayout().orientation(), own);
+    // Only the plan's print asked its question; no print failed.
+    QCOMPARE(dialogs_->messages.size(), int(prints.count(QStringLiteral("plan"))));
+    for (const auto &m : dialogs_->messages)
+        QCOMPARE(m.text, QStringLiteral("Accendi la Stampante, Inserisci la carta e clicca su OK."));
 }
 
 // From the toolbar: a report written, saved, cleared, reopened and printed.
