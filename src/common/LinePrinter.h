@@ -13,6 +13,10 @@ public:
 
     virtual ~LinePrinter() = default;
 
+    // The orientation of this document (of the next one when none is open;
+    // during a document, from its next page). A document that sets none
+    // prints in the printer's own orientation, the one chosen in the printer
+    // set-up, and no document changes that for the ones after it.
     virtual void setOrientation(Orientation orientation) = 0;
     // A point size of 0 sets no size: the printer's current one stays.
     virtual void setFont(const QString &name, double pointSize, bool bold) = 0;

@@ -69,8 +69,13 @@ void QtLinePrinter::fail(const QString &why)
 
 void QtLinePrinter::applyOrientation()
 {
-    printer()->setPageOrientation(orientation_ == Orientation::Landscape ? QPageLayout::Landscape
-                                                                         : QPageLayout::Portrait);
+    // A document without an orientation of its own keeps the printer's.
+    if (!orientation_)
+        return;
+    if (!own_)
+        own_ = printer()->pageLayout().orientation();
+    printer()->setPageOrientation(*orientation_ == Orientation::Landscape ? QPageLayout::Landscape
+                                                                          : QPageLayout::Portrait);
 }
 
 bool QtLinePrinter::start()
@@ -162,6 +167,11 @@ bool QtLinePrinter::endDoc()
         }
     }
     painter_.reset();
+    // The document's orientation was for it alone.
+    if (own_)
+        printer()->setPageOrientation(*own_);
+    own_.reset();
+    orientation_.reset();
     failed_ = false;
     y_ = 0;
     if (ok)

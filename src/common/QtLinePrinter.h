@@ -3,9 +3,11 @@
 #include "LinePrinter.h"
 
 #include <QFont>
+#include <QPageLayout>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QPainter;
 class QPrinter;
@@ -21,6 +23,10 @@ class QPrinter;
 // Lines run down the printable area from its top; a line that does not fit
 // on the page any more goes to a new page. A failure anywhere in a document
 // is kept until endDoc(), which then returns false.
+//
+// An orientation set for a document holds for that document only: endDoc()
+// gives the QPrinter back the orientation it had, so that the printer set-up
+// shows the user's choice and a print that sets none follows it.
 class QtLinePrinter : public LinePrinter
 {
 public:
@@ -57,7 +63,8 @@ private:
 
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
-    Orientation orientation_ = Orientation::Portrait;
+    std::optional<Orientation> orientation_;        // the document's own, if set
+    std::optional<QPageLayout::Orientation> own_;   // the printer's, while a document changed it
     QFont font_; // Arial 10 until a font is chosen
     bool fontChosen_ = false;
     double y_ = 0;

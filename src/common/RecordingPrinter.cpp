@@ -6,7 +6,7 @@ void RecordingPrinter::start()
         return;
     open = true;
     current = Document();
-    current.orientation = orientation_;
+    current.orientation = orientation_.value_or(own);
     current.pages.append(Page());
 }
 
@@ -38,6 +38,7 @@ void RecordingPrinter::newPage()
 
 bool RecordingPrinter::endDoc()
 {
+    orientation_.reset();
     if (!open)
         return !failing_;
     open = false;

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 // A printer that keeps what it is given: documents of pages of lines, each
 // line with the font it was printed in. Used by the tests.
 class RecordingPrinter : public LinePrinter
@@ -34,13 +36,17 @@ public:
     // Makes every later document fail (endDoc returns false).
     void setFailing(bool failing) { failing_ = failing; }
 
+    // The printer's own orientation, as the printer set-up leaves it: that
+    // of every document that sets none.
+    Orientation own = Orientation::Portrait;
+
     QList<Document> documents;       // ended documents
     Document current;                // the document being printed
     bool open = false;
 
 private:
     void start();
-    Orientation orientation_ = Orientation::Portrait;
+    std::optional<Orientation> orientation_; // the document's own, if set
     QString font_;
     double size_ = 0;
     bool bold_ = false;

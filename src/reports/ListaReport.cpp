@@ -1,18 +1,16 @@
 #include "ListaReport.h"
 
+#include "ListaRighe.h"
 #include "common/Twips.h"
-
-#include <QListWidget>
 
 QListWidget *ListaReport::crea(QWidget *parent, qreal punti)
 {
-    auto *lista = new QListWidget(parent);
+    auto *lista = new ListaRighe(parent);
     lista->setObjectName(QStringLiteral("List1"));
     QFont fixed(QStringLiteral("Courier New"));
     fixed.setStyleHint(QFont::TypeWriter);
     fixed.setPointSizeF(punti);
     lista->setFont(fixed);
-    lista->setSelectionMode(QAbstractItemView::SingleSelection);
     lista->setSortingEnabled(false);
     return lista;
 }

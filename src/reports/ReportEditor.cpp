@@ -1,5 +1,6 @@
 #include "ReportEditor.h"
 
+#include "CasellaRiga.h"
 #include "IconeReport.h"
 #include "ListaReport.h"
 #include "ReportFile.h"
@@ -72,15 +73,17 @@ ReportEditor::ReportEditor(Sede sede, ContextHelp *help, QWidget *parent) : QWid
     List1->setFocusPolicy(Qt::StrongFocus);
 
     auto *etichettaTesto = new QLabel(QStringLiteral("testo da inserire"), this);
-    testo = new QLineEdit(this);
+    testo = new CasellaRiga(this);
     testo->setObjectName(QStringLiteral("testo"));
     etichettaTesto->setBuddy(testo);
     testo2 = new QLineEdit(this);
     testo2->setObjectName(QStringLiteral("testo2"));
     testo2->hide();
-    // A report line has any length: the boxes hold a taken-out line whole.
-    testo->setMaxLength(std::numeric_limits<int>::max());
+    // A report line has any length: the boxes keep a taken-out line whole.
     testo2->setMaxLength(std::numeric_limits<int>::max());
+    // The hidden box only keeps the line: it lays none of it out, which for
+    // a line of megabytes would take seconds and hundreds of megabytes.
+    testo2->setEchoMode(QLineEdit::NoEcho);
     auto *etichettaNome = new QLabel(QStringLiteral("nome report"), this);
     Nome = new QLineEdit(this);
     Nome->setObjectName(QStringLiteral("Nome"));
@@ -210,7 +213,7 @@ void ReportEditor::togliRiga()
         return;
     pulsanti_[Rimetti]->setEnabled(true);
     const QString riga = List1->item(i)->text();
-    testo->setText(riga);
+    testo->mostraRiga(riga);
     testo2->setText(riga);
     interno_ = true;
     delete List1->takeItem(i);
@@ -248,17 +251,18 @@ void ReportEditor::sposta(bool giu)
 
 void ReportEditor::inserisci(Ruolo dove)
 {
+    const QString riga = testo->riga();
     interno_ = true;
     switch (dove) {
     case InTesta:
-        List1->insertItem(0, testo->text());
+        List1->insertItem(0, riga);
         break;
     case InFondo:
-        List1->addItem(testo->text());
+        List1->addItem(riga);
         break;
     case SuSelezione:
         if (const int i = indiceCorrente(); i >= 0)
-            List1->insertItem(i, testo->text());
+            List1->insertItem(i, riga);
         break;
     default:
         break;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CasellaRiga.h"
+
 #include <QStringList>
 #include <QWidget>
 
@@ -48,7 +50,7 @@ public:
     Sede sede() const { return sede_; }
 
     QListWidget *List1 = nullptr;
-    QLineEdit *testo = nullptr;
+    CasellaRiga *testo = nullptr;
     QLineEdit *testo2 = nullptr; // hidden: the last line taken out
     QLineEdit *Nome = nullptr;
 

@@ -25,10 +25,14 @@ public:
 
     // Writes the report into a temporary file beside `percorso` and puts it
     // in place of `percorso` only when the whole of it was written; on any
-    // failure an existing file stays as it was and `errore` says why.
+    // failure an existing file stays as it was and `errore` says why. A name
+    // borne by something other than a regular file (a folder, a named pipe,
+    // a device) is refused and left as it is.
     static bool salva(const QString &percorso, const QStringList &righe, QString *errore = nullptr);
 
     // The lines of the file; nothing when it cannot be opened (`errore` says
-    // why). A read that fails part way gives the lines read until then.
+    // why). Only a regular file is read: a folder, a named pipe or a device
+    // cannot be opened, and the open never waits. A read that fails part way
+    // gives the lines read until then.
     static std::optional<QStringList> carica(const QString &percorso, QString *errore = nullptr);
 };

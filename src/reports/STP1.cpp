@@ -1,5 +1,6 @@
 #include "STP1.h"
 
+#include "CasellaRiga.h"
 #include "IconeReport.h"
 #include "ListaReport.h"
 #include "ReportPrinting.h"
@@ -11,12 +12,9 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-#include <limits>
 
 STP1::STP1(QWidget *parent) : QWidget(parent)
 {
@@ -27,10 +25,8 @@ STP1::STP1(QWidget *parent) : QWidget(parent)
     List1 = ListaReport::crea(this, 9.75);
 
     auto *etichetta = new QLabel(QStringLiteral("Testo da aggiungere alla maschera"), this);
-    testo = new QLineEdit(this);
+    testo = new CasellaRiga(this);
     testo->setObjectName(QStringLiteral("testo"));
-    // A line has any length: the box holds a taken-out line whole.
-    testo->setMaxLength(std::numeric_limits<int>::max());
     etichetta->setBuddy(testo);
 
     const int lato = Twips::toPixels(450);
@@ -63,12 +59,12 @@ STP1::STP1(QWidget *parent) : QWidget(parent)
     box->addStretch(1);
     box->addLayout(barra);
 
-    connect(Command3D1, &QToolButton::clicked, this, [this] { List1->insertItem(0, testo->text()); });
+    connect(Command3D1, &QToolButton::clicked, this, [this] { List1->insertItem(0, testo->riga()); });
     connect(SSCommand1, &QToolButton::clicked, this, [this] {
         if (const int i = indiceCorrente(); i >= 0)
-            List1->insertItem(i, testo->text());
+            List1->insertItem(i, testo->riga());
     });
-    connect(SSCommand3, &QToolButton::clicked, this, [this] { List1->addItem(testo->text()); });
+    connect(SSCommand3, &QToolButton::clicked, this, [this] { List1->addItem(testo->riga()); });
     connect(Stampa, &QToolButton::clicked, this, [this] { stampa(); });
     connect(SSCommand2, &QToolButton::clicked, this, [this] { ChildWindows::close(this); });
     connect(List1, &QListWidget::itemDoubleClicked, this, [this] { togliRiga(); });
@@ -101,7 +97,7 @@ void STP1::togliRiga()
     const int i = indiceCorrente();
     if (i < 0)
         return;
-    testo->setText(List1->item(i)->text());
+    testo->mostraRiga(List1->item(i)->text());
     delete List1->takeItem(i);
     List1->setCurrentRow(-1);
     List1->clearSelection();

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "CasellaRiga.h"
+
 #include <QStringList>
 #include <QWidget>
 
-class QLineEdit;
 class QListWidget;
 class QToolButton;
 
@@ -25,7 +26,7 @@ public:
     QStringList righe() const;
 
     QListWidget *List1 = nullptr;
-    QLineEdit *testo = nullptr;
+    CasellaRiga *testo = nullptr;
     QToolButton *Command3D1 = nullptr; // insert at the top
     QToolButton *SSCommand1 = nullptr; // insert at the current line
     QToolButton *SSCommand3 = nullptr; // append

@@ -3,9 +3,12 @@
 #include "app/Startup.h"
 #include "app/Taeg.h"
 #include "calculation/ContoCorrenteTab.h"
+#include "common/QtLinePrinter.h"
 #include "common/RecordingPrinter.h"
 #include "common/Twips.h"
+#include "loan/MutuoTab.h"
 #include "rates/RateTable.h"
+#include "reports/DelegatoRiga.h"
 #include "reports/ReportEditor.h"
 #include "reports/ReportHeaders.h"
 #include "reports/ReportPrinting.h"
@@ -25,6 +28,9 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolButton>
@@ -56,8 +62,13 @@ private slots:
     void openPreviewIsNotBroughtToTheFront();
     void previewEditing();
     void previewTakesALongLineWhole();
+    void previewKeepsALineOfAMegabyteWhole();
+    void previewKeepsItsCurrentLine_data();
+    void previewKeepsItsCurrentLine();
     void previewPrint();
     void previewPrinterFailure();
+    void printsKeepThePrintersOrientation_data();
+    void printsKeepThePrintersOrientation();
     void wholeReportAsAUserWritesIt();
 
 private:
@@ -355,6 +366,63 @@ void TstReportWindows::previewTakesALongLineWhole()
     QCOMPARE(p->righe(), QStringList({"a", lunga}));
 }
 
+// The list measures and draws only the start of a line of a megabyte; the
+// line is taken out, inserted again and printed whole.
+void TstReportWindows::previewKeepsALineOfAMegabyteWhole()
+{
+    start();
+    QTest::mouseClick(taeg()->contoCorrente->SSCommand2, Qt::LeftButton);
+    STP1 *p = Forms::stp1().get();
+    QString lunga;
+    while (lunga.size() < 1'000'000)
+        lunga += QStringLiteral("riga lunga ");
+    p->scrivi({"a", lunga});
+    QCoreApplication::processEvents();
+    const int drawn = p->List1->fontMetrics().horizontalAdvance(DelegatoRiga::testoMostrato(lunga));
+    QVERIFY(p->List1->horizontalScrollBar()->maximum() <= drawn + 20);
+
+    const QPoint onTheLine(10, p->List1->visualItemRect(p->List1->item(1)).center().y());
+    QTest::mouseClick(p->List1->viewport(), Qt::LeftButton, {}, onTheLine);
+    QTest::mouseDClick(p->List1->viewport(), Qt::LeftButton, {}, onTheLine);
+    QCOMPARE(p->righe(), QStringList({"a"}));
+    QCOMPARE(p->testo->riga(), lunga);
+    QTest::mouseClick(p->SSCommand3, Qt::LeftButton);
+    QCOMPARE(p->righe(), QStringList({"a", lunga}));
+    QTest::mouseClick(p->Stampa, Qt::LeftButton);
+    QCOMPARE(printer_->documents.size(), 1);
+    QCOMPARE(printer_->documents.first().pages.first().at(8).text, QString(11, QLatin1Char(' ')) + lunga);
+}
+
+void TstReportWindows::previewKeepsItsCurrentLine_data()
+{
+    QTest::addColumn<QString>("gesture");
+    QTest::newRow("click below the last line") << QStringLiteral("below");
+    QTest::newRow("Ctrl+click on the line") << QStringLiteral("ctrl");
+}
+
+// A click beside the lines leaves the highlighted line current: the text is
+// inserted there.
+void TstReportWindows::previewKeepsItsCurrentLine()
+{
+    QFETCH(QString, gesture);
+    start();
+    QTest::mouseClick(taeg()->contoCorrente->SSCommand2, Qt::LeftButton);
+    STP1 *p = Forms::stp1().get();
+    p->scrivi({"a", "b", "c"});
+    click(p->List1, 1);
+    const QRect line = p->List1->visualItemRect(p->List1->item(1));
+    if (gesture == QLatin1String("below")) {
+        const QPoint below(line.center().x(), p->List1->visualItemRect(p->List1->item(2)).bottom() + 30);
+        QVERIFY(p->List1->viewport()->rect().contains(below));
+        QTest::mouseClick(p->List1->viewport(), Qt::LeftButton, {}, below);
+    } else {
+        QTest::mouseClick(p->List1->viewport(), Qt::LeftButton, Qt::ControlModifier, line.center());
+    }
+    p->testo->setText(QStringLiteral("x"));
+    QTest::mouseClick(p->SSCommand1, Qt::LeftButton);
+    QCOMPARE(p->righe(), QStringList({"a", "x", "b", "c"}));
+}
+
 void TstReportWindows::previewPrint()
 {
     start();
@@ -384,6 +452,68 @@ void TstReportWindows::previewPrinterFailure()
     QCOMPARE(dialogs_->messages.first().title, QStringLiteral("ATTENZIONE"));
     QVERIFY(p->isVisible());
     QVERIFY(Forms::stp1().isLoaded());
+}
+
+void TstReportWindows::printsKeepThePrintersOrientation_data()
+{
+    QTest::addColumn<QPageLayout::Orientation>("own");
+    QTest::addColumn<QStringList>("prints");
+    QTest::addColumn<QString>("printed"); // "L" across, "P" upright, one a print
+    const auto upright = QPageLayout::Portrait;
+    const auto across = QPageLayout::Landscape;
+    QTest::newRow("printer across: preview and plan")
+        << across << QStringList{"preview", "plan"} << QStringLiteral("LL");
+    QTest::newRow("printer upright: report, then preview and plan")
+        << upright << QStringList{"report", "preview", "plan"} << QStringLiteral("LPP");
+    QTest::newRow("printer across: report, then preview")
+        << across << QStringList{"report", "preview"} << QStringLiteral("LL");
+}
+
+// On the real printer: the report print is across the page; the preview's
+// print and the plan's print set no orientation and print in the one chosen
+// in the printer set-up, also after a report print.
+void TstReportWindows::printsKeepThePrintersOrientation()
+{
+    QFETCH(QPageLayout::Orientation, own);
+    QFETCH(QStringList, prints);
+    QFETCH(QString, printed);
+    start();
+    QtLinePrinter real;
+    LinePrinter::install(&real);
+    QTemporaryDir pdfs;
+    real.printer()->setOutputFormat(QPrinter::PdfFormat);
+    real.printer()->setPageSize(QPageSize(QPageSize::A4));
+    real.printer()->setPageOrientation(own); // as "Imposta stampante" leaves it
+    QTest::mouseClick(taeg()->contoCorrente->SSCommand2, Qt::LeftButton);
+    STP1 *preview = Forms::stp1().get();
+    QVERIFY(preview);
+    taeg()->mutuo->LstPianoAmm->addItems({" ", "PIANO"});
+
+    QString got;
+    for (const QString &print : prints) {
+        const QString file = pdfs.filePath(print + QStringLiteral(".pdf"));
+        real.printer()->setOutputFileName(file);
+        if (print == QLatin1String("report"))
+            QTest::mouseClick(taeg()->report->pulsante(ReportEditor::Stampa), Qt::LeftButton);
+        else if (print == QLatin1String("preview"))
+            QTest::mouseClick(preview->Stampa, Qt::LeftButton);
+        else
+            taeg()->mutuo->StampaPiano();
+        QFile f(file);
+        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(print));
+        const QRegularExpressionMatch box =
+            QRegularExpression(QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)"))
+                .match(QString::fromLatin1(f.readAll()));
+        QVERIFY(box.hasMatch());
+        got += QLatin1Char(box.captured(1).toDouble() > box.captured(2).toDouble() ? 'L' : 'P');
+    }
+    LinePrinter::install(printer_.get());
+    QCOMPARE(got, printed);
+    QCOMPARE(real.printer()->pageLayout().orientation(), own);
+    // Only the plan's print asked its question; no print failed.
+    QCOMPARE(dialogs_->messages.size(), int(prints.count(QStringLiteral("plan"))));
+    for (const auto &m : dialogs_->messages)
+        QCOMPARE(m.text, QStringLiteral("Accendi la Stampante, Inserisci la carta e clicca su OK."));
 }
 
 // From the toolbar: a report written, saved, cleared, reopened and printed.

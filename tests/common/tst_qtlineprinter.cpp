@@ -19,6 +19,8 @@ private slots:
     void standInFonts();
     void printsPagesAndOrientation();
     void longDocumentBreaksPages();
+    void orientationHoldsForItsDocumentOnly_data();
+    void orientationHoldsForItsDocumentOnly();
     void fontWithoutSizeKeepsTheSize_data();
     void fontWithoutSizeKeepsTheSize();
     void failingPrinterReportsAndRecovers();
@@ -28,6 +30,8 @@ private slots:
 private:
     static QByteArray readAll(const QString &path);
     static int pages(const QByteArray &pdf);
+    // Whether the first page of a PDF is wider than high (-1: no page size).
+    static int across(const QByteArray &pdf);
     // The pages of 400 lines printed after the given font changes.
     int pagesOf400Lines(const QString &name, const QList<double> &sizes);
     QTemporaryDir dir_;
@@ -49,6 +53,16 @@ int TstQtLinePrinter::pages(const QByteArray &pdf)
 {
     static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?!s)"));
     return int(QString::fromLatin1(pdf).count(page));
+}
+
+int TstQtLinePrinter::across(const QByteArray &pdf)
+{
+    const QRegularExpressionMatch box =
+        QRegularExpression(QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)"))
+            .match(QString::fromLatin1(pdf));
+    if (!box.hasMatch())
+        return -1;
+    return box.captured(1).toDouble() > box.captured(2).toDouble() ? 1 : 0;
 }
 
 void TstQtLinePrinter::printerMadeOnFirstUse()
@@ -125,6 +139,51 @@ void TstQtLinePrinter::longDocumentBreaksPages()
         p.printLine(QStringLiteral("riga %1").arg(i));
     QVERIFY(p.endDoc());
     QVERIFY(pages(readAll(file)) >= 3);
+}
+
+void TstQtLinePrinter::orientationHoldsForItsDocumentOnly_data()
+{
+    QTest::addColumn<QPageLayout::Orientation>("own");
+    // One document after the other: "P" or "L" set for it, "-" none.
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QString>("printed");
+    const auto upright = QPageLayout::Portrait;
+    const auto across = QPageLayout::Landscape;
+    QTest::newRow("none, printer upright") << upright << "-" << "P";
+    QTest::newRow("none, printer across") << across << "-" << "L";
+    QTest::newRow("across, then none, printer upright") << upright << "L-" << "LP";
+    QTest::newRow("across, then none, printer across") << across << "L-" << "LL";
+    QTest::newRow("upright, then none, printer across") << across << "P-" << "PL";
+    QTest::newRow("none, across, none, printer upright") << upright << "-L-" << "PLP";
+}
+
+// A document prints in the orientation set for it, or else in the printer's
+// own; the printer keeps its own for the documents after.
+void TstQtLinePrinter::orientationHoldsForItsDocumentOnly()
+{
+    QFETCH(QPageLayout::Orientation, own);
+    QFETCH(QString, asked);
+    QFETCH(QString, printed);
+    QtLinePrinter p;
+    p.printer()->setOutputFormat(QPrinter::PdfFormat);
+    p.printer()->setPageSize(QPageSize(QPageSize::A4));
+    p.printer()->setPageOrientation(own);
+    QString got;
+    for (int i = 0; i < asked.size(); ++i) {
+        const QString file = dir_.filePath(QStringLiteral("doc%1.pdf").arg(i));
+        p.printer()->setOutputFileName(file);
+        if (asked.at(i) != QLatin1Char('-'))
+            p.setOrientation(asked.at(i) == QLatin1Char('L') ? LinePrinter::Orientation::Landscape
+                                                             : LinePrinter::Orientation::Portrait);
+        p.setFont(QStringLiteral("Courier New"), 8, false);
+        p.printLine(QStringLiteral("riga"));
+        QVERIFY2(p.endDoc(), qPrintable(p.errorString()));
+        const int a = across(readAll(file));
+        QVERIFY(a >= 0);
+        got += QLatin1Char(a ? 'L' : 'P');
+        QCOMPARE(p.printer()->pageLayout().orientation(), own);
+    }
+    QCOMPARE(got, printed);
 }
 
 int TstQtLinePrinter::pagesOf400Lines(const QString &name, const QList<double> &sizes)

@@ -1,4 +1,6 @@
 #include "common/RecordingPrinter.h"
+#include "reports/CasellaRiga.h"
+#include "reports/DelegatoRiga.h"
 #include "reports/ReportEditor.h"
 #include "reports/ReportFile.h"
 #include "reports/ReportHeaders.h"
@@ -11,6 +13,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QToolButton>
@@ -20,6 +23,7 @@
 #include <csignal>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using Sede = ReportEditor::Sede;
@@ -44,6 +48,12 @@ private slots:
     void takeOutAndPutBack();
     void takenLineComesBackWhole_data();
     void takenLineComesBackWhole();
+    void longLineIsDrawnShortAndKeptWhole_data();
+    void longLineIsDrawnShortAndKeptWhole();
+    void whatIsDrawnOfALine_data();
+    void whatIsDrawnOfALine();
+    void boxKeepsALongLineWhole_data();
+    void boxKeepsALongLineWhole();
     void putBackWithoutCurrentLine();
     void putBackBeforeAnyTakeOut();
     void doubleClickOnAnEmptyList();
@@ -51,6 +61,8 @@ private slots:
     void moveAtBothEnds();
     void moveDownAndUp();
     void moveAfterTheLineWasTakenOut();
+    void clicksBesideTheLinesKeepTheCurrentLine_data();
+    void clicksBesideTheLinesKeepTheCurrentLine();
     void insertAtTheCurrentLine();
     void insertSameTextThrice();
     void savePropostaAndTheFile();
@@ -65,6 +77,8 @@ private slots:
     void loadReplacesTheList();
     void loadStopsAtFine();
     void loadCancelledOrUnopenable();
+    void namedPipeIsNoReport_data();
+    void namedPipeIsNoReport();
     void print_data();
     void print();
     void printerFailureIsReported();
@@ -340,6 +354,121 @@ void TstReportEditor::takenLineComesBackWhole()
     QCOMPARE(e->righe().last(), line);
 }
 
+void TstReportEditor::longLineIsDrawnShortAndKeptWhole_data()
+{
+    QTest::addColumn<Sede>("sede");
+    QTest::newRow("tab") << Sede::Scheda;
+    QTest::newRow("window") << Sede::Finestra;
+}
+
+// A report file with a line of a megabyte: the list measures and draws only
+// the start of it, while loading, taking out, putting back, saving and
+// printing keep the whole line.
+void TstReportEditor::longLineIsDrawnShortAndKeptWhole()
+{
+    QFETCH(Sede, sede);
+    ReportEditor *e = make(sede);
+    QVERIFY(e);
+    QString lunga = QStringLiteral("inizio ");
+    while (lunga.size() < 1'000'000)
+        lunga += QStringLiteral("c/c 0123456789 ");
+    lunga += QStringLiteral("fine");
+    const QString path = folder() + QStringLiteral("lunga.RKT");
+    write(path, ReportFile::contenuto({"a", lunga, "b"}));
+    dialogs_->fileNames.enqueue(path);
+    press(e, ReportEditor::Carica);
+    QCOMPARE(e->righe(), QStringList({"a", lunga, "b"}));
+
+    // The row is as wide as what is drawn of the line, not as the line.
+    QListWidget *list = e->List1;
+    QCoreApplication::processEvents();
+    const int drawn = list->fontMetrics().horizontalAdvance(DelegatoRiga::testoMostrato(lunga));
+    QVERIFY(list->visualItemRect(list->item(1)).width() <= drawn + 20);
+    QVERIFY(list->horizontalScrollBar()->maximum() <= drawn + 20);
+
+    const QPoint onTheLine(10, list->visualItemRect(list->item(1)).center().y());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, onTheLine);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, onTheLine);
+    QCOMPARE(e->righe(), QStringList({"a", "b"}));
+    // The box shows the start of the line and keeps the whole of it.
+    QCOMPARE(e->testo->text(), lunga.first(CasellaRiga::MaxMostrati));
+    QCOMPARE(e->testo->riga(), lunga);
+    QCOMPARE(e->testo2->text(), lunga);
+    click(list, 0);
+    press(e, ReportEditor::Rimetti);
+    QCOMPARE(e->righe(), QStringList({lunga, "a", "b"}));
+    press(e, ReportEditor::InFondo);
+    QCOMPARE(e->righe(), QStringList({lunga, "a", "b", lunga}));
+
+    e->Nome->setText(QStringLiteral("copia"));
+    dialogs_->fileNames.enqueue(folder() + QStringLiteral("copia.RKT"));
+    press(e, ReportEditor::Salva);
+    QCOMPARE(read(folder() + QStringLiteral("copia.RKT")), ReportFile::contenuto({lunga, "a", "b", lunga}));
+
+    press(e, ReportEditor::Stampa);
+    QCOMPARE(printer_->documents.size(), 1);
+    QCOMPARE(printer_->documents.first().pages.first().at(4).text, QString(7, QLatin1Char(' ')) + lunga);
+    QVERIFY(dialogs_->messages.isEmpty());
+}
+
+void TstReportEditor::whatIsDrawnOfALine_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("drawn");
+    const qsizetype n = DelegatoRiga::MaxCaratteri;
+    const QString ellipsis(QChar(0x2026));
+    QTest::newRow("a report row") << ReportHeaders::TestataTrimestre().at(1) << ReportHeaders::TestataTrimestre().at(1);
+    QTest::newRow("as long as is drawn") << QString(n, QLatin1Char('x')) << QString(n, QLatin1Char('x'));
+    QTest::newRow("one character more") << QString(n + 1, QLatin1Char('x')) << QString(n, QLatin1Char('x')) + ellipsis;
+    // A character beyond the first 65536 is never cut in half.
+    const QString g = QString::fromUtf8("\xF0\x9D\x84\x9E");
+    QTest::newRow("two-unit character at the cut")
+        << QString(n - 1, QLatin1Char('x')) + g + QStringLiteral("yz") << QString(n - 1, QLatin1Char('x')) + ellipsis;
+    QTest::newRow("two-unit character before the cut")
+        << QString(n - 2, QLatin1Char('x')) + g + QStringLiteral("yz") << QString(n - 2, QLatin1Char('x')) + g + ellipsis;
+}
+
+void TstReportEditor::whatIsDrawnOfALine()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, drawn);
+    QCOMPARE(DelegatoRiga::testoMostrato(line), drawn);
+}
+
+void TstReportEditor::boxKeepsALongLineWhole_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("shown");
+    const qsizetype n = CasellaRiga::MaxMostrati;
+    const QString g = QString::fromUtf8("\xF0\x9D\x84\x9E");
+    QTest::newRow("a report row") << QStringLiteral("c/c 1234") << QStringLiteral("c/c 1234");
+    QTest::newRow("as long as is shown") << QString(n, QLatin1Char('x')) << QString(n, QLatin1Char('x'));
+    QTest::newRow("one character more") << QString(n + 1, QLatin1Char('x')) << QString(n, QLatin1Char('x'));
+    QTest::newRow("two-unit character at the cut")
+        << QString(n - 1, QLatin1Char('x')) + g + QStringLiteral("yz") << QString(n - 1, QLatin1Char('x'));
+}
+
+// The box of a taken-out line: it shows at most the first characters of a
+// long line; inserted as it stands, the whole line goes in; once the user
+// changes it, what it shows goes in.
+void TstReportEditor::boxKeepsALongLineWhole()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, shown);
+    CasellaRiga box;
+    box.mostraRiga(line);
+    QCOMPARE(box.text(), shown);
+    QCOMPARE(box.riga(), line);
+    box.setFocus();
+    QTest::keyClick(&box, Qt::Key_End);
+    QTest::keyClick(&box, Qt::Key_A);
+    QCOMPARE(box.riga(), shown + QLatin1Char('a'));
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    QCOMPARE(box.riga(), line);
+    box.setText(QString());
+    QCOMPARE(box.riga(), QString());
+}
+
 void TstReportEditor::putBackWithoutCurrentLine()
 {
     ReportEditor *e = make(Sede::Scheda);
@@ -445,6 +574,55 @@ void TstReportEditor::moveAfterTheLineWasTakenOut()
     QCOMPARE(e->righe(), before);
     QVERIFY(!e->pulsante(ReportEditor::Giu)->isEnabled());
     QVERIFY(!e->pulsante(ReportEditor::Su)->isEnabled());
+}
+
+// Only a double click or a move takes the highlight off a line: a click
+// below the last line, or a Ctrl+click or Ctrl+Space on the highlighted one,
+// leaves it where it is, so that the buttons still work on it.
+void TstReportEditor::clicksBesideTheLinesKeepTheCurrentLine_data()
+{
+    QTest::addColumn<Sede>("sede");
+    QTest::addColumn<QString>("gesture");
+    for (const char *gesture : {"click below the last line", "Ctrl+click on the line", "Ctrl+Space"}) {
+        QTest::addRow("tab, %s", gesture) << Sede::Scheda << QString(gesture);
+        QTest::addRow("window, %s", gesture) << Sede::Finestra << QString(gesture);
+    }
+}
+
+void TstReportEditor::clicksBesideTheLinesKeepTheCurrentLine()
+{
+    QFETCH(Sede, sede);
+    QFETCH(QString, gesture);
+    ReportEditor *e = make(sede);
+    QVERIFY(e);
+    e->List1->clear();
+    e->List1->addItems({"a", "b", "c", "d"});
+    doubleClick(e->List1, 3); // "d" is kept to be put back
+    click(e->List1, 1);
+    QCOMPARE(e->indiceCorrente(), 1);
+
+    const QRect line = e->List1->visualItemRect(e->List1->item(1));
+    if (gesture.startsWith(QLatin1String("click below"))) {
+        const QPoint below(line.center().x(), e->List1->visualItemRect(e->List1->item(2)).bottom() + 30);
+        QVERIFY(e->List1->viewport()->rect().contains(below));
+        QVERIFY(!e->List1->itemAt(below));
+        QTest::mouseClick(e->List1->viewport(), Qt::LeftButton, {}, below);
+    } else if (gesture.startsWith(QLatin1String("Ctrl+click"))) {
+        QTest::mouseClick(e->List1->viewport(), Qt::LeftButton, Qt::ControlModifier, line.center());
+    } else {
+        QTest::keyClick(e->List1, Qt::Key_Space, Qt::ControlModifier);
+    }
+    QCOMPARE(e->indiceCorrente(), 1);
+    QVERIFY(e->List1->item(1)->isSelected());
+    QVERIFY(e->pulsante(ReportEditor::Giu)->isEnabled());
+    QVERIFY(e->pulsante(ReportEditor::Su)->isEnabled());
+
+    press(e, ReportEditor::Rimetti);
+    QCOMPARE(e->righe(), QStringList({"a", "d", "b", "c"}));
+    QVERIFY(!e->pulsante(ReportEditor::Rimetti)->isEnabled());
+    click(e->List1, 2);
+    press(e, ReportEditor::Giu);
+    QCOMPARE(e->righe(), QStringList({"a", "d", "c", "b"}));
 }
 
 void TstReportEditor::insertAtTheCurrentLine()
@@ -701,6 +879,37 @@ void TstReportEditor::loadCancelledOrUnopenable()
     QCOMPARE(dialogs_->messages.size(), 1);
     QCOMPARE(dialogs_->messages.first().title, QStringLiteral("ATTENZIONE"));
     QVERIFY(dialogs_->messages.first().text.contains(QStringLiteral("sparito.RKT")));
+}
+
+void TstReportEditor::namedPipeIsNoReport_data()
+{
+    QTest::addColumn<bool>("save");
+    QTest::newRow("load") << false;
+    QTest::newRow("save") << true;
+}
+
+// A named pipe chosen in the dialog is a file that cannot be opened or
+// written: a message names it, the list stays as it was, the pipe stays a
+// pipe, and nothing waits for a writer.
+void TstReportEditor::namedPipeIsNoReport()
+{
+    QFETCH(bool, save);
+    ReportEditor *e = make(Sede::Finestra);
+    QVERIFY(e);
+    const QString path = folder() + QStringLiteral("tubo.RKT");
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    const QStringList before = e->righe();
+    e->Nome->setText(QStringLiteral("tubo"));
+    dialogs_->fileNames.enqueue(path);
+    press(e, save ? ReportEditor::Salva : ReportEditor::Carica);
+    QCOMPARE(e->righe(), before);
+    QCOMPARE(dialogs_->messages.size(), 1);
+    const QString text = dialogs_->messages.first().text;
+    QVERIFY2(text.contains(QStringLiteral("tubo.RKT")) && text.contains(QStringLiteral("non è un file ordinario")),
+             qPrintable(text));
+    struct stat st{};
+    QCOMPARE(::lstat(QFile::encodeName(path).constData(), &st), 0);
+    QVERIFY(S_ISFIFO(st.st_mode));
 }
 
 void TstReportEditor::print_data()

@@ -7,8 +7,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 // The report file: Windows-1252 text with CR LF line ends and the closing
@@ -29,6 +34,10 @@ private slots:
     void loadOfAFileThatCannotBeOpened();
     void loadReadsAFileWithoutTheClosingLine();
     void fileSizeLimitIsASaveFailure();
+    void loadRefusesWhatIsNotARegularFile_data();
+    void loadRefusesWhatIsNotARegularFile();
+    void saveRefusesWhatIsNotARegularFile_data();
+    void saveRefusesWhatIsNotARegularFile();
 
 private:
     static QByteArray read(const QString &path)
@@ -221,6 +230,125 @@ void TstReportFile::fileSizeLimitIsASaveFailure()
     QVERIFY(!error.isEmpty());
     QCOMPARE(read(path), old);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("limite.RKT")});
+}
+
+namespace {
+
+// Makes `path` what a row names: a named pipe, a link to one, a folder, or a
+// link to a device. The path of the thing itself, for the checks after.
+QString makeSpecial(const QString &kind, const QString &path)
+{
+    const QByteArray p = QFile::encodeName(path);
+    if (kind == QLatin1String("named pipe")) {
+        if (::mkfifo(p.constData(), 0600) != 0)
+            return {};
+    } else if (kind == QLatin1String("link to a named pipe")) {
+        const QString pipe = path + QStringLiteral(".pipe");
+        if (::mkfifo(QFile::encodeName(pipe).constData(), 0600) != 0 || !QFile::link(pipe, path))
+            return {};
+        return pipe;
+    } else if (kind == QLatin1String("folder")) {
+        if (!QDir().mkdir(path))
+            return {};
+    } else if (kind == QLatin1String("link to a device")) {
+        if (!QFile::link(QStringLiteral("/dev/null"), path))
+            return {};
+        return QStringLiteral("/dev/null");
+    }
+    return path;
+}
+
+// A writer that turns up at a named pipe after a while, so that an open that
+// waited for one goes on (and the test fails) instead of hanging for ever.
+class LateWriter
+{
+public:
+    explicit LateWriter(const QString &pipe) : pipe_(QFile::encodeName(pipe))
+    {
+        thread_ = std::thread([this] {
+            for (int i = 0; i < 100 && !stop_; ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                if (i < 40)
+                    continue;
+                // Without a reader this open fails at once instead of waiting.
+                const int fd = ::open(pipe_.constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) {
+                    [[maybe_unused]] const auto n = ::write(fd, "x\r\n", 3);
+                    ::close(fd);
+                    return;
+                }
+            }
+        });
+    }
+    ~LateWriter()
+    {
+        stop_ = true;
+        thread_.join();
+    }
+
+private:
+    QByteArray pipe_;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+} // namespace
+
+void TstReportFile::loadRefusesWhatIsNotARegularFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : {"named pipe", "link to a named pipe", "folder", "link to a device"})
+        QTest::newRow(kind) << QString(kind);
+}
+
+// Only a regular file is a report: anything else is a file that cannot be
+// opened, and the open does not wait for a writer.
+void TstReportFile::loadRefusesWhatIsNotARegularFile()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("strano.RKT"));
+    const QString thing = makeSpecial(kind, path);
+    QVERIFY(!thing.isEmpty());
+    std::optional<QStringList> lines;
+    QString error;
+    {
+        LateWriter writer(thing);
+        lines = ReportFile::carica(path, &error);
+    }
+    QVERIFY2(!lines, qPrintable(lines ? lines->join(QLatin1Char('|')) : QString()));
+    QVERIFY2(error.contains(QStringLiteral("non è un file ordinario")), qPrintable(error));
+}
+
+void TstReportFile::saveRefusesWhatIsNotARegularFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : {"named pipe", "link to a named pipe", "folder"})
+        QTest::newRow(kind) << QString(kind);
+}
+
+// A save onto a name that is not a regular file is refused: the pipe or
+// folder stays as it was, nothing is written into it or left beside it.
+void TstReportFile::saveRefusesWhatIsNotARegularFile()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("strano.RKT"));
+    const QString thing = makeSpecial(kind, path);
+    QVERIFY(!thing.isEmpty());
+    const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+    QString error;
+    {
+        LateWriter writer(thing); // never needed: nothing opens the pipe
+        QVERIFY(!ReportFile::salva(path, {QStringLiteral("riga")}, &error));
+    }
+    QVERIFY2(error.contains(QStringLiteral("non è un file ordinario")), qPrintable(error));
+    struct stat st{};
+    QCOMPARE(::lstat(QFile::encodeName(thing).constData(), &st), 0);
+    QCOMPARE(S_ISFIFO(st.st_mode) || S_ISDIR(st.st_mode), true);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), before);
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir(path).isEmpty());
 }
 
 QTEST_APPLESS_MAIN(TstReportFile)
