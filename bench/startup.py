@@ -3,7 +3,9 @@
 
 Starts each program again and again, in turn, from the exec to the first
 paint of its main window, under Xvfb and under the offscreen platform, and
-prints the medians, their ratios and the peak memory (max RSS).
+prints the medians and their ratios: the time to the first paint, the whole
+process, its processor time (all threads, exit included: steadier than the
+times on a busy machine) and its peak memory (max RSS).
 
 - "plain" (bench/startup_plain.cpp) builds the same windows as VRN at start,
   every widget of the same Qt class with the same place, size, text, font and
@@ -40,7 +42,8 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 
 def run_once(command, env, timeout):
-    """One run: (ms to the first paint, ms to the exit, max RSS in MB)."""
+    """One run: (ms to the first paint, ms to the exit, processor time of the
+    whole process in ms, max RSS in MB)."""
     with tempfile.TemporaryFile() as err:
         start = time.monotonic_ns()
         proc = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=err, env=env)
@@ -62,7 +65,8 @@ def run_once(command, env, timeout):
         for line in out.decode(errors="replace").splitlines():
             if line.startswith("first-paint "):
                 painted = int(line.split()[1])
-                return (painted - start) / 1e6, (end - start) / 1e6, usage.ru_maxrss / 1024
+                return ((painted - start) / 1e6, (end - start) / 1e6,
+                        (usage.ru_utime + usage.ru_stime) * 1e3, usage.ru_maxrss / 1024)
         err.seek(0)
         sys.exit(f"{' '.join(command)} ended ({proc.returncode}) without reporting its first paint:\n"
                  + err.read().decode(errors="replace"))
@@ -151,17 +155,17 @@ def main():
     references = ["plain", "minimal", "full screen"]
     print(f"\nStart-up, {args.runs} runs of each program in turn (medians)\n")
     print(f"{'':<12}{'':<24}" + "".join(f"{name:>14}" for name in names))
-    labels = ["to the first paint (ms)", "whole process (ms)", "peak memory (MB)"]
+    labels = ["to the first paint (ms)", "whole process (ms)", "processor time (ms)", "peak memory (MB)"]
     for platform, medians in rows:
         for i, label in enumerate(labels):
             print(f"{platform if i == 0 else '':<12}{label:<24}"
                   + "".join(f"{medians[name][i]:>14.1f}" for name in names))
-    print("\nRatios of the medians (first paint, whole process, peak memory)\n")
-    print(f"{'':<28}" + "".join(f"{platform:>24}" for platform, _ in rows))
+    print("\nRatios of the medians (first paint, whole process, processor time, peak memory)\n")
+    print(f"{'':<28}" + "".join(f"{platform:>32}" for platform, _ in rows))
     for v in vrns:
         for r in references:
             print(f"{v + ' / ' + r:<28}" + "".join(
-                "".join(f"{medians[v][i] / medians[r][i]:>7.2f}x" for i in range(3)) for _, medians in rows))
+                "".join(f"{medians[v][i] / medians[r][i]:>7.2f}x" for i in range(len(labels))) for _, medians in rows))
 
 
 if __name__ == "__main__":
