@@ -1,20 +1,31 @@
 #!/usr/bin/env python3
-"""Start-up of VRN beside a minimal Qt Widgets program.
+"""Start-up of VRN beside a plain and a minimal Qt Widgets program.
 
-Starts each program again and again, from the exec to the first paint of its
-main window, under Xvfb and under the offscreen platform, and prints the
-medians, their ratios and the peak memory (max RSS). The minimal program
-runs twice: with its own 800 x 600 window (the ratio the benchmark is judged
-by) and with its window covering the screen's working area like VRN's main
-window ("full screen"), which shows what the window's size alone costs.
-Both programs report their first paint when VRN_FIRST_PAINT is set: they
-write the monotonic clock on their standard output and end. The time of a
-run is from just before the exec to that moment; the whole process, exit
-included, is shown apart. See the README's "Benchmarks" section.
+Starts each program again and again, in turn, from the exec to the first
+paint of its main window, under Xvfb and under the offscreen platform, and
+prints the medians and their ratios: the time to the first paint, the whole
+process, its processor time (all threads, exit included: steadier than the
+times on a busy machine) and its peak memory (max RSS).
 
-    bench/startup.py                      # build both, 20 runs each, both platforms
+- "plain" (bench/startup_plain.cpp) builds the same windows as VRN at start,
+  every widget of the same Qt class with the same place, size, text, font and
+  picture, and none of VRN's logic: the ratio of VRN to it is what VRN's own
+  work costs (the figure the start-up is judged by).
+- "minimal" (bench/startup_minimal.cpp) is a main window of 800 x 600 with a
+  menu and a label; "full screen" is the same window covering the screen's
+  working area like VRN's main window, which shows what the size alone costs.
+
+All of them report their first paint when VRN_FIRST_PAINT is set: they write
+the monotonic clock on their standard output and end. The time of a run is
+from just before the exec to that moment; the whole process, exit included,
+is shown apart. With --compare, the VRN of another build folder (the code
+before a change, say) runs in turn with the others. See the README's
+"Benchmarks" section.
+
+    bench/startup.py                      # build them, 20 runs each, both platforms
     bench/startup.py --runs 50 --platform offscreen
     bench/startup.py --build build-release --no-build
+    bench/startup.py --compare ../before/build --no-build
 """
 
 import argparse
@@ -31,7 +42,8 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 
 def run_once(command, env, timeout):
-    """One run: (ms to the first paint, ms to the exit, max RSS in MB)."""
+    """One run: (ms to the first paint, ms to the exit, processor time of the
+    whole process in ms, max RSS in MB)."""
     with tempfile.TemporaryFile() as err:
         start = time.monotonic_ns()
         proc = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=err, env=env)
@@ -53,7 +65,8 @@ def run_once(command, env, timeout):
         for line in out.decode(errors="replace").splitlines():
             if line.startswith("first-paint "):
                 painted = int(line.split()[1])
-                return (painted - start) / 1e6, (end - start) / 1e6, usage.ru_maxrss / 1024
+                return ((painted - start) / 1e6, (end - start) / 1e6,
+                        (usage.ru_utime + usage.ru_stime) * 1e3, usage.ru_maxrss / 1024)
         err.seek(0)
         sys.exit(f"{' '.join(command)} ended ({proc.returncode}) without reporting its first paint:\n"
                  + err.read().decode(errors="replace"))
@@ -93,20 +106,26 @@ def main():
     parser.add_argument("--platform", choices=["xvfb", "offscreen", "both"], default="both")
     parser.add_argument("--no-build", action="store_true", help="do not build the two programs first")
     parser.add_argument("--timeout", type=float, default=60, help="seconds a run may take (default: 60)")
+    parser.add_argument("--compare", metavar="BUILD", help="also start the VRN of this build folder, in turn")
     args = parser.parse_args()
 
     if not args.no_build:
-        subprocess.run(["cmake", "--build", args.build, "-j4", "--target", "vrn", "startup_minimal"], check=True)
+        subprocess.run(["cmake", "--build", args.build, "-j3", "--target", "vrn", "startup_plain",
+                        "startup_minimal"], check=True)
     vrn = os.path.join(args.build, "src", "app", "vrn")
+    plain = os.path.join(args.build, "bench", "startup_plain")
     minimal = os.path.join(args.build, "bench", "startup_minimal")
-    programs = {
-        "VRN": [vrn],
+    programs = {"VRN": [vrn]}
+    if args.compare:
+        programs["VRN compared"] = [os.path.join(args.compare, "src", "app", "vrn")]
+    programs.update({
+        "plain": [plain],
         "minimal": [minimal],
         "full screen": [minimal, "--full-screen"],
-    }
-    for path in (vrn, minimal):
-        if not os.access(path, os.X_OK):
-            sys.exit(f"{path} is missing: build it, or leave out --no-build")
+    })
+    for command in programs.values():
+        if not os.access(command[0], os.X_OK):
+            sys.exit(f"{command[0]} is missing: build it, or leave out --no-build")
 
     data = tempfile.mkdtemp(prefix="vrn-startup-")
     runtime = tempfile.mkdtemp(prefix="vrn-startup-runtime-")
@@ -131,16 +150,22 @@ def main():
         shutil.rmtree(data, ignore_errors=True)
         shutil.rmtree(runtime, ignore_errors=True)
 
-    print(f"\nStart-up, {args.runs} runs of each program (medians; ratios of VRN to each)\n")
-    print(f"{'':<12}{'':<24}{'VRN':>8}{'minimal':>9}{'ratio':>7}{'full screen':>13}{'ratio':>7}")
-    labels = ["to the first paint (ms)", "whole process (ms)", "peak memory (MB)"]
+    names = list(programs)
+    vrns = [name for name in names if name.startswith("VRN")]
+    references = ["plain", "minimal", "full screen"]
+    print(f"\nStart-up, {args.runs} runs of each program in turn (medians)\n")
+    print(f"{'':<12}{'':<24}" + "".join(f"{name:>14}" for name in names))
+    labels = ["to the first paint (ms)", "whole process (ms)", "processor time (ms)", "peak memory (MB)"]
     for platform, medians in rows:
         for i, label in enumerate(labels):
-            v = medians["VRN"][i]
-            m = medians["minimal"][i]
-            f = medians["full screen"][i]
-            print(f"{platform if i == 0 else '':<12}{label:<24}{v:>8.1f}{m:>9.1f}{v / m:>6.2f}x"
-                  f"{f:>13.1f}{v / f:>6.2f}x")
+            print(f"{platform if i == 0 else '':<12}{label:<24}"
+                  + "".join(f"{medians[name][i]:>14.1f}" for name in names))
+    print("\nRatios of the medians (first paint, whole process, processor time, peak memory)\n")
+    print(f"{'':<28}" + "".join(f"{platform:>32}" for platform, _ in rows))
+    for v in vrns:
+        for r in references:
+            print(f"{v + ' / ' + r:<28}" + "".join(
+                "".join(f"{medians[v][i] / medians[r][i]:>7.2f}x" for i in range(len(labels))) for _, medians in rows))
 
 
 if __name__ == "__main__":

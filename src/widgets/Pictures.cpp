@@ -1,36 +1,50 @@
 #include "Pictures.h"
 
+#include "PictureDrawing.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QHash>
 #include <QIconEngine>
 #include <QPainter>
+#include <QResource>
 #include <QStyle>
 #include <QStyleOption>
 #include <QSvgRenderer>
 
+#include <atomic>
 #include <memory>
 
 namespace {
+
+std::atomic<int> readCount{0};
 
 QString resourcePath(const QString &name)
 {
     return QStringLiteral(":/pictures/") + name + QStringLiteral(".svg");
 }
 
-// Renders the drawing at exactly size device pixels.
-QPixmap render(QSvgRenderer &renderer, const QSize &size)
+std::unique_ptr<QSvgRenderer> readDrawing(const QString &name)
 {
-    QPixmap pm(size);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
-    return pm;
+    ++readCount;
+    return std::make_unique<QSvgRenderer>(resourcePath(name));
+}
+
+// The picture as the build prepared it at exactly size device pixels; null
+// when it prepared none of that size.
+QImage prepared(const QString &name, const QSize &size)
+{
+    const QResource resource(
+        QStringLiteral(":/pictures/prepared/%1-%2x%3.pixels").arg(name).arg(size.width()).arg(size.height()));
+    if (!resource.isValid())
+        return {};
+    return PictureDrawing::fromPrepared(resource.uncompressedData(), size); // stored uncompressed: no copy
 }
 
 // An icon drawn from its picture at each size it is shown at, when it is
-// first shown there: the drawing is read once, and only the sizes the
-// windows use are ever rendered (none at all before the first paint).
+// first shown there: the drawing is read once, only for a size that the
+// build has not prepared, and only the sizes the windows use are ever
+// rendered (none at all before the first paint).
 class PictureIconEngine : public QIconEngine
 {
 public:
@@ -54,9 +68,13 @@ public:
         const auto found = cache_.constFind(key);
         if (found != cache_.constEnd())
             return *found;
-        if (!renderer_)
-            renderer_ = std::make_unique<QSvgRenderer>(resourcePath(name_));
-        QPixmap pm = render(*renderer_, size);
+        QImage image = prepared(name_, size);
+        if (image.isNull()) {
+            if (!renderer_)
+                renderer_ = readDrawing(name_);
+            image = PictureDrawing::draw(*renderer_, size);
+        }
+        QPixmap pm = QPixmap::fromImage(std::move(image));
         if (mode == QIcon::Disabled || mode == QIcon::Selected) {
             if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance())) {
                 QStyleOption option;
@@ -92,24 +110,30 @@ private:
 
 QPixmap Pictures::pixmap(const QString &name, const QSize &size)
 {
-    QSvgRenderer renderer(resourcePath(name));
-    if (!renderer.isValid() || size.isEmpty())
+    if (size.isEmpty() || !QFile::exists(resourcePath(name)))
         return {};
     const qreal scale = qobject_cast<QGuiApplication *>(QCoreApplication::instance())
         ? qGuiApp->devicePixelRatio()
         : 1.0;
-    QPixmap pm(size * scale);
+    const QSize pixels = (QSizeF(size) * scale).toSize();
+    QImage image = prepared(name, pixels);
+    if (image.isNull()) {
+        const std::unique_ptr<QSvgRenderer> renderer = readDrawing(name);
+        if (!renderer->isValid())
+            return {};
+        image = PictureDrawing::draw(*renderer, pixels);
+    }
+    QPixmap pm = QPixmap::fromImage(std::move(image));
     pm.setDevicePixelRatio(scale);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
     return pm;
 }
 
 QPixmap Pictures::pixmap(const QString &name)
 {
-    const QSvgRenderer renderer(resourcePath(name));
-    return renderer.isValid() ? pixmap(name, renderer.defaultSize()) : QPixmap();
+    if (!QFile::exists(resourcePath(name)))
+        return {};
+    const std::unique_ptr<QSvgRenderer> renderer = readDrawing(name);
+    return renderer->isValid() ? pixmap(name, renderer->defaultSize()) : QPixmap();
 }
 
 QIcon Pictures::icon(const QString &name)
@@ -117,4 +141,9 @@ QIcon Pictures::icon(const QString &name)
     if (!QFile::exists(resourcePath(name)))
         return {};
     return QIcon(new PictureIconEngine(name));
+}
+
+int Pictures::drawingsRead()
+{
+    return readCount.load();
 }

@@ -18,6 +18,7 @@
 #include "settings/Form23.h"
 #include "calendar/Calendario.h"
 #include "widgets/CasellaTesto.h"
+#include "widgets/Pictures.h"
 #include "shell/SystemCalculator.h"
 #include "support/ProgramFixture.h"
 #include "support/ScriptedDialogs.h"
@@ -46,6 +47,7 @@ private slots:
     void cleanup();
 
     void firstStart();
+    void picturesAtStartComePrepared();
     void menus_data();
     void menus();
     void toolbar_data();
@@ -142,6 +144,28 @@ void TstMDIForm1::firstStart()
     QCOMPARE(main_->area->activeSubWindow(), frameOf(t));
     QCOMPARE(main_->area->background().color(), QColor(Qt::white));
     QTRY_COMPARE(frameOf(t)->pos(), centred(t));
+}
+
+// At the standard scale the start-up shows every picture (the logo window,
+// the toolbar, the calculation window and its current-account tab, the title
+// bars) without reading a single vector drawing: the build prepared them.
+void TstMDIForm1::picturesAtStartComePrepared()
+{
+    const int read = Pictures::drawingsRead();
+    main_ = Startup::run();
+    QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
+    Taeg *t = Forms::taeg().get();
+    QVERIFY(t);
+    // Paints every window, each picture at its size; the calculation window
+    // whole, even where this small screen cuts it.
+    main_->grab();
+    t->grab();
+    QCOMPARE(Pictures::drawingsRead(), read);
+
+    // The pictures are there all the same.
+    QCOMPARE(main_->logo->Picture1->pixmap().size(), QSize(316, 316));
+    QCOMPARE(main_->logo->Picture2->pixmap().size(), QSize(316, 92));
+    QCOMPARE(t->Picture1->pixmap().size(), QSize(64, 64));
 }
 
 void TstMDIForm1::menus_data()
