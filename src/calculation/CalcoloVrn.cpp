@@ -2,6 +2,7 @@
 
 #include "ContoCorrenteDati.h"
 #include "GrigliaTassi.h"
+#include "PosizioneCommissione.h"
 #include "SceltaSoglia.h"
 #include "common/Arith.h"
 #include "common/ItalianNumber.h"
@@ -133,22 +134,7 @@ QString CalcoloVrn::formulaBancaItalia(ContoCorrenteDati &d, const RateTable &ta
     Step::run([&] { d.VRN2 = tasso(Arith::checked(cInt + cCms + cEcc + cSpese + cOneri)); });
 
     // Where the commission is counted.
-    if (d.ComMS2 != Zero) {
-        d.Line27 = true;
-        d.Line22 = false;
-        Step::run([&] { d.TInt = testo(n(d.IntSc) + n(d.ECCSC)); });
-        Step::run([&] { d.TSpes = testo(n(d.CMSc) + n(d.SpeseSc) + n(d.OneriSc)); });
-    }
-    if (d.ComMS != Zero) {
-        d.Line22 = true;
-        d.Line27 = false;
-        Step::run([&] { d.TInt = testo(n(d.IntSc) + n(d.ECCSC) + n(d.CMSc)); });
-        Step::run([&] { d.TSpes = testo(n(d.SpeseSc) + n(d.OneriSc)); });
-    }
-    if (d.ComMS == Zero && d.ComMS2 == Zero) {
-        Step::run([&] { d.TInt = testo(n(d.IntSc) + n(d.ECCSC) + n(d.CMSc)); });
-        Step::run([&] { d.TSpes = testo(n(d.SpeseSc) + n(d.OneriSc)); });
-    }
+    PosizioneCommissione::dopoCalcolo(d);
 
     SceltaSoglia::applica(d, ValoreSoglia);
     return QString();
@@ -205,22 +191,7 @@ void CalcoloVrn::formulaGlobale(ContoCorrenteDati &d, const RateTable &tabella, 
     Step::run([&] { d.VRN2 = tasso(Arith::checked(cInt + cCms + cEcc + cSpese + cOneri)); });
 
     // Where the commission is counted.
-    if (d.ComMS2 != Zero) {
-        d.Line27 = true;
-        d.Line22 = false;
-        Step::run([&] { d.TInt = testo(n(d.ECCSC) + n(d.IntSc)); });
-        Step::run([&] { d.TSpes = testo((n(d.CMSc) + n(d.SpeseSc)) + n(d.OneriSc)); });
-    }
-    if (d.ComMS != Zero) {
-        d.Line22 = true;
-        d.Line27 = false;
-        Step::run([&] { d.TInt = testo((n(d.IntSc) + n(d.ECCSC)) + n(d.CMSc)); });
-        Step::run([&] { d.TSpes = testo(n(d.OneriSc) + n(d.SpeseSc)); });
-    }
-    if (d.ComMS == Zero && d.ComMS2 == Zero) {
-        Step::run([&] { d.TInt = testo((n(d.IntSc) + n(d.ECCSC)) + n(d.CMSc)); });
-        Step::run([&] { d.TSpes = testo(n(d.OneriSc) + n(d.SpeseSc)); });
-    }
+    PosizioneCommissione::dopoCalcolo(d);
 
     SceltaSoglia::applica(d, ValoreSoglia);
 }
