@@ -59,8 +59,7 @@ ContoCorrenteDati TstCalcoloVrn::esempio()
 {
     ContoCorrenteDati d;
     d.dal = QDate(2011, 4, 1);
-    d.categoria = "Conto Corrente";
-    d.indiceCategoria = 0;
+    d.categoria = CategoriaConto::ContoCorrente;
     d.intDare = "1.000,00";
     d.NumeriD = d.indMed2 = "3.650.000,00";
     d.fido = d.Acc = "10.000,00";
@@ -388,8 +387,7 @@ void TstCalcoloVrn::globalJustOpened()
 {
     ContoCorrenteDati d;
     d.dal = QDate(2011, 4, 1);
-    d.indiceCategoria = 0;
-    d.categoria = "Conto Corrente";
+    d.categoria = CategoriaConto::ContoCorrente;
     CalcoloVrn::formulaGlobale(d, t(), Euro);
     QCOMPARE(d.VrnTXT, QStringLiteral("0,000"));
     for (const QString &c : {d.IntSc, d.CMSc, d.ECCSC, d.SpeseSc, d.OneriSc, d.VRN2})
