@@ -7,7 +7,7 @@
 // the rate record that fill the quarterly grid and the amount brackets of the
 // threshold.
 enum class CategoriaConto {
-    Nessuna,          // no item of the list selected
+    Nessuna,          // no item selected, or a text that names none
     ContoCorrente,    // "Conto Corrente"
     SenzaAffidamento, // "Conto senza affidamento"
     Anticipi,         // "Conto anticipi"
