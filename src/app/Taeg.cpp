@@ -2,6 +2,7 @@
 
 #include "widgets/ContextHelp.h"
 #include "Forms.h"
+#include "calculation/CategoriaConto.h"
 #include "calculation/ContoCorrenteTab.h"
 #include "common/ProgramSettings.h"
 #include "common/Step.h"
@@ -162,8 +163,7 @@ void Taeg::load()
         QComboBox *categories = contoCorrente->Combo2;
         {
             const QSignalBlocker quiet(categories);
-            categories->addItems({QStringLiteral("Conto Corrente"), QStringLiteral("Conto senza affidamento"),
-                                  QStringLiteral("Conto anticipi")});
+            categories->addItems(ElencoCategorie::voci());
             categories->setCurrentIndex(-1);
         }
         categories->setCurrentIndex(0);

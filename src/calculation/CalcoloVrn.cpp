@@ -2,6 +2,7 @@
 
 #include "ContoCorrenteDati.h"
 #include "GrigliaTassi.h"
+#include "PosizioneCommissione.h"
 #include "SceltaSoglia.h"
 #include "common/Arith.h"
 #include "common/ItalianNumber.h"
@@ -34,7 +35,8 @@ QString testo(double value)
 }
 
 // The statement figures, each read on its own: one that cannot be read
-// counts as 0. An empty `ASpese` becomes "0" first.
+// counts as 0. An empty `ASpese` becomes "0" first. Then the interest and
+// the charges totals.
 struct Importi
 {
     double I = 0;  // debit interest
@@ -43,6 +45,8 @@ struct Importi
     double O = 0;  // other charges
     double S = 0;  // fees
     double C2 = 0; // commission counted with the charges
+    double TI = 0; // interest total
+    double TC = 0; // charges total
 };
 
 Importi leggiImporti(ContoCorrenteDati &d)
@@ -56,6 +60,8 @@ Importi leggiImporti(ContoCorrenteDati &d)
         d.ASpese = Zero;
     Step::run([&] { a.O = n(d.ASpese); });
     Step::run([&] { a.S = n(d.speseN); });
+    Step::run([&] { a.TI = Arith::checked(a.I + a.C1 + a.E); });
+    Step::run([&] { a.TC = Arith::checked(a.O + a.S + a.C2); });
     return a;
 }
 
@@ -93,14 +99,11 @@ QString CalcoloVrn::formulaBancaItalia(ContoCorrenteDati &d, const RateTable &ta
 
     // Totals.
     const Importi a = leggiImporti(d);
-    double TI = 0, TC = 0;
-    Step::run([&] { TI = Arith::checked(a.I + a.C1 + a.E); });
-    Step::run([&] { TC = Arith::checked(a.O + a.S + a.C2); });
-    Step::run([&] { d.TotalSpese = importo(TC); });
-    Step::run([&] { d.totInt = importo(TI); });
-    Step::run([&] { d.tspe = importo(TC); });
+    Step::run([&] { d.TotalSpese = importo(a.TC); });
+    Step::run([&] { d.totInt = importo(a.TI); });
+    Step::run([&] { d.tspe = importo(a.TC); });
     d.totint2 = d.totInt;
-    Step::run([&] { d.SpeInt = importo(Arith::checked(n(d.tspe) + TI)); });
+    Step::run([&] { d.SpeInt = importo(Arith::checked(n(d.tspe) + a.TI)); });
 
     // Rate: the interest as shown in the amount pattern over the debit
     // numbers, the charges (fees, other charges and the commission counted
@@ -109,7 +112,7 @@ QString CalcoloVrn::formulaBancaItalia(ContoCorrenteDati &d, const RateTable &ta
     Step::run([&] { R1 = perDiviso(n(d.totint2), n(d.ga), n(d.indMed2)); });
     Step::run([&] { F = n(d.fido); });
     if (F != 0)
-        Step::run([&] { R2 = perDiviso(TC, 100, F); });
+        Step::run([&] { R2 = perDiviso(a.TC, 100, F); });
     Step::run([&] { d.VrnTXT = tasso(R1 + R2); });
 
     // Components.
@@ -133,22 +136,7 @@ QString CalcoloVrn::formulaBancaItalia(ContoCorrenteDati &d, const RateTable &ta
     Step::run([&] { d.VRN2 = tasso(Arith::checked(cInt + cCms + cEcc + cSpese + cOneri)); });
 
     // Where the commission is counted.
-    if (d.ComMS2 != Zero) {
-        d.Line27 = true;
-        d.Line22 = false;
-        Step::run([&] { d.TInt = testo(n(d.IntSc) + n(d.ECCSC)); });
-        Step::run([&] { d.TSpes = testo(n(d.CMSc) + n(d.SpeseSc) + n(d.OneriSc)); });
-    }
-    if (d.ComMS != Zero) {
-        d.Line22 = true;
-        d.Line27 = false;
-        Step::run([&] { d.TInt = testo(n(d.IntSc) + n(d.ECCSC) + n(d.CMSc)); });
-        Step::run([&] { d.TSpes = testo(n(d.SpeseSc) + n(d.OneriSc)); });
-    }
-    if (d.ComMS == Zero && d.ComMS2 == Zero) {
-        Step::run([&] { d.TInt = testo(n(d.IntSc) + n(d.ECCSC) + n(d.CMSc)); });
-        Step::run([&] { d.TSpes = testo(n(d.SpeseSc) + n(d.OneriSc)); });
-    }
+    PosizioneCommissione::dopoCalcolo(d);
 
     SceltaSoglia::applica(d, ValoreSoglia);
     return QString();
@@ -172,14 +160,11 @@ void CalcoloVrn::formulaGlobale(ContoCorrenteDati &d, const RateTable &tabella, 
 
     // Totals; the credit line plays no part.
     const Importi a = leggiImporti(d);
-    double TI = 0, TC = 0;
-    Step::run([&] { TI = Arith::checked(a.I + a.C1 + a.E); });
-    Step::run([&] { TC = Arith::checked(a.O + a.S + a.C2); });
-    Step::run([&] { d.totInt = importo(TI); });
-    Step::run([&] { d.tspe = importo(TC); });
+    Step::run([&] { d.totInt = importo(a.TI); });
+    Step::run([&] { d.tspe = importo(a.TC); });
     // the interest as shown in the amount pattern, the charges unrounded
-    Step::run([&] { d.totint2 = testo(Arith::checked(TC + n(d.totInt))); });
-    Step::run([&] { d.SpeInt = importo(Arith::checked(n(d.tspe) + TI)); });
+    Step::run([&] { d.totint2 = testo(Arith::checked(a.TC + n(d.totInt))); });
+    Step::run([&] { d.SpeInt = importo(Arith::checked(n(d.tspe) + a.TI)); });
 
     // Rate: interest and charges together over the debit numbers.
     double R = 0;
@@ -205,22 +190,7 @@ void CalcoloVrn::formulaGlobale(ContoCorrenteDati &d, const RateTable &tabella, 
     Step::run([&] { d.VRN2 = tasso(Arith::checked(cInt + cCms + cEcc + cSpese + cOneri)); });
 
     // Where the commission is counted.
-    if (d.ComMS2 != Zero) {
-        d.Line27 = true;
-        d.Line22 = false;
-        Step::run([&] { d.TInt = testo(n(d.ECCSC) + n(d.IntSc)); });
-        Step::run([&] { d.TSpes = testo((n(d.CMSc) + n(d.SpeseSc)) + n(d.OneriSc)); });
-    }
-    if (d.ComMS != Zero) {
-        d.Line22 = true;
-        d.Line27 = false;
-        Step::run([&] { d.TInt = testo((n(d.IntSc) + n(d.ECCSC)) + n(d.CMSc)); });
-        Step::run([&] { d.TSpes = testo(n(d.OneriSc) + n(d.SpeseSc)); });
-    }
-    if (d.ComMS == Zero && d.ComMS2 == Zero) {
-        Step::run([&] { d.TInt = testo((n(d.IntSc) + n(d.ECCSC)) + n(d.CMSc)); });
-        Step::run([&] { d.TSpes = testo(n(d.OneriSc) + n(d.SpeseSc)); });
-    }
+    PosizioneCommissione::dopoCalcolo(d);
 
     SceltaSoglia::applica(d, ValoreSoglia);
 }

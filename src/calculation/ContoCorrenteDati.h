@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CategoriaConto.h"
+
 #include <QDate>
 #include <QString>
 
@@ -63,8 +65,7 @@ struct ContoCorrenteDati
     // Period, category and options.
     QDate dal;
     QDate al;
-    QString categoria;          // the text of the category list
-    int indiceCategoria = -1;   // its selected index, -1 for none
+    CategoriaConto categoria = CategoriaConto::Nessuna;
     bool nuovaNorma = false;    // "nuova norma" selected, else "vecchia norma"
     bool lira = false;          // "Lire" selected
     bool euro = true;           // "Euro" selected

@@ -677,6 +677,11 @@ QLineEdit *ContoCorrenteTab::casella(const QString &nome) const
     return caselle_.value(nome);
 }
 
+CategoriaConto ContoCorrenteTab::categoria() const
+{
+    return ElencoCategorie::categoria(Combo2->currentText());
+}
+
 ContoCorrenteDati ContoCorrenteTab::dati() const
 {
     ContoCorrenteDati d;
@@ -686,8 +691,7 @@ ContoCorrenteDati ContoCorrenteTab::dati() const
     });
     d.dal = dal->date();
     d.al = al->date();
-    d.categoria = Combo2->currentText();
-    d.indiceCategoria = Combo2->currentIndex();
+    d.categoria = categoria();
     d.nuovaNorma = Option4->isChecked();
     d.lira = Lira->isChecked();
     d.euro = euro->isChecked();
@@ -797,7 +801,7 @@ void ContoCorrenteTab::categoriaScelta()
 {
     // "Conto senza affidamento" takes the average debt as the credit line,
     // as if the user clicked "indebitam. medio".
-    if (Combo2->currentIndex() == 1)
+    if (categoria() == CategoriaConto::SenzaAffidamento)
         Option2->click();
 }
 

@@ -78,6 +78,9 @@ private:
 
     void applicaDisegno(ContoCorrenteDati::Disegno disegno);
 
+    // The category of the item the category list shows.
+    CategoriaConto categoria() const;
+
     // Handlers.
     void annoScelto();
     void categoriaScelta();

@@ -59,26 +59,30 @@ void riempi(ContoCorrenteDati &d, int fascia, int colonna, float medio, double &
     });
 }
 
+// Column `colonna` from the averages of the category: brackets 1 and 2, and
+// bracket 3 where the category has one, else "NN" in it.
 void riempiColonna(ContoCorrenteDati &d, int colonna, const RecTassi &r, double &ValoreSoglia)
 {
-    const QString categoria = d.categoria.trimmed();
-    const auto c = std::size_t(colonna);
-    if (categoria == QLatin1String("Conto Corrente")) {
-        riempi(d, 0, colonna, r.Medio1, ValoreSoglia);
-        riempi(d, 1, colonna, r.Medio2, ValoreSoglia);
-        d.TS[2][c] = QStringLiteral("NN");
-        d.TU[2][c] = QStringLiteral("NN");
-    }
-    if (categoria == QLatin1String("Conto senza affidamento")) {
-        riempi(d, 0, colonna, r.Medio7, ValoreSoglia);
-        riempi(d, 1, colonna, r.Medio8, ValoreSoglia);
-        d.TS[2][c] = QStringLiteral("NN");
-        d.TU[2][c] = QStringLiteral("NN");
-    }
-    if (categoria == QLatin1String("Conto anticipi")) {
+    auto dueFasce = [&](float primo, float secondo) {
+        riempi(d, 0, colonna, primo, ValoreSoglia);
+        riempi(d, 1, colonna, secondo, ValoreSoglia);
+        d.TS[2][std::size_t(colonna)] = QStringLiteral("NN");
+        d.TU[2][std::size_t(colonna)] = QStringLiteral("NN");
+    };
+    switch (d.categoria) {
+    case CategoriaConto::ContoCorrente:
+        dueFasce(r.Medio1, r.Medio2);
+        break;
+    case CategoriaConto::SenzaAffidamento:
+        dueFasce(r.Medio7, r.Medio8);
+        break;
+    case CategoriaConto::Anticipi:
         riempi(d, 0, colonna, r.Medio3, ValoreSoglia);
         riempi(d, 1, colonna, r.Medio4, ValoreSoglia);
         riempi(d, 2, colonna, r.Medio6, ValoreSoglia);
+        break;
+    case CategoriaConto::Nessuna:
+        break;
     }
 }
 

@@ -7,29 +7,61 @@
 
 namespace {
 
+const QString Zero = QStringLiteral("0");
+
 double n(const QString &text)
 {
     return ItalianNumber::read(text);
 }
 
+// A side's two own components, and the commission when it counts on that
+// side: added last, or between the two.
+QString somma(const QString &primo, const QString &secondo, const QString *cms, bool cmsInMezzo)
+{
+    const double a = n(primo);
+    const double b = n(secondo);
+    if (!cms)
+        return NumberFormat::plain(a + b);
+    const double c = n(*cms);
+    return NumberFormat::plain(cmsInMezzo ? (a + c) + b : (a + b) + c);
+}
+
 } // namespace
+
+void PosizioneCommissione::colloca(ContoCorrenteDati &d, Lato lato, Ordine ordine)
+{
+    d.Line22 = lato == Lato::Interessi;
+    d.Line27 = lato == Lato::Spese;
+    somme(d, lato, ordine);
+}
+
+void PosizioneCommissione::somme(ContoCorrenteDati &d, Lato lato, Ordine ordine)
+{
+    const bool interessi = lato == Lato::Interessi;
+    const bool inMezzoAgliInteressi = ordine == Ordine::CaselleCommissione;
+    Step::run([&] { d.TInt = somma(d.IntSc, d.ECCSC, interessi ? &d.CMSc : nullptr, inMezzoAgliInteressi); });
+    Step::run([&] { d.TSpes = somma(d.SpeseSc, d.OneriSc, interessi ? nullptr : &d.CMSc, !inMezzoAgliInteressi); });
+}
+
+void PosizioneCommissione::dopoCalcolo(ContoCorrenteDati &d)
+{
+    const Ordine ordine = Ordine::PulsantiCalcolo;
+    if (d.ComMS2 != Zero)
+        colloca(d, Lato::Spese, ordine);
+    if (d.ComMS != Zero)
+        colloca(d, Lato::Interessi, ordine);
+    if (d.ComMS == Zero && d.ComMS2 == Zero)
+        somme(d, Lato::Interessi, ordine);
+}
 
 void PosizioneCommissione::latoInteressi(ContoCorrenteDati &d)
 {
-    if (d.ComMS == QLatin1String("0"))
-        return;
-    d.Line22 = true;
-    d.Line27 = false;
-    Step::run([&] { d.TInt = NumberFormat::plain(n(d.IntSc) + n(d.CMSc) + n(d.ECCSC)); });
-    Step::run([&] { d.TSpes = NumberFormat::plain(n(d.SpeseSc) + n(d.OneriSc)); });
+    if (d.ComMS != Zero)
+        colloca(d, Lato::Interessi, Ordine::CaselleCommissione);
 }
 
 void PosizioneCommissione::latoSpese(ContoCorrenteDati &d)
 {
-    if (d.ComMS2 == QLatin1String("0"))
-        return;
-    d.Line27 = true;
-    d.Line22 = false;
-    Step::run([&] { d.TInt = NumberFormat::plain(n(d.IntSc) + n(d.ECCSC)); });
-    Step::run([&] { d.TSpes = NumberFormat::plain(n(d.SpeseSc) + n(d.OneriSc) + n(d.CMSc)); });
+    if (d.ComMS2 != Zero)
+        colloca(d, Lato::Spese, Ordine::CaselleCommissione);
 }

@@ -3,15 +3,44 @@
 struct ContoCorrenteDati;
 
 // Where the maximum-overdraft commission is counted: with the interest (the
-// box `ComMS`) or with the charges (the box `ComMS2`). Each placement runs
-// when its box changes; it does nothing while the box holds exactly "0" (an
-// empty box or "0,00" count as holding a commission). It moves the connector
-// line and sums the components, as they stand, into the interest side `TInt`
-// and the charges side `TSpes`; a sum over a box that is not a number is
-// skipped and its box keeps its text.
+// box `ComMS`) or with the charges (the box `ComMS2`). Placing it moves the
+// connector line of the commission component and sums the components, as
+// they stand, into the interest side `TInt` and the charges side `TSpes`; a
+// sum over a box that is not a number is skipped and its box keeps its text.
 class PosizioneCommissione
 {
 public:
+    // The last placement of a rate button: the charges side when `ComMS2` is
+    // not exactly "0", then the interest side when `ComMS` is not, so that
+    // with both boxes filled the interest side stands; with both at "0" the
+    // interest-side sums alone.
+    static void dopoCalcolo(ContoCorrenteDati &d);
+
+    // The placement when a commission box changes: nothing while the box
+    // holds exactly "0" (an empty box or "0,00" count as holding a
+    // commission).
     static void latoInteressi(ContoCorrenteDati &d);
     static void latoSpese(ContoCorrenteDati &d);
+
+private:
+    enum class Lato { Interessi, Spese };
+
+    // The order in which the three components of the side that counts the
+    // commission are added, from left to right. The rate buttons add the
+    // commission last to the interest and the other interest, and put it
+    // between the fees and the other charges (they add it before the fees,
+    // which comes to the same); the commission boxes do the reverse: between
+    // the interest and the other interest, last after the fees and the other
+    // charges. The sides are written with 15 significant digits, and with
+    // more digits than that in the components (a component typed with many
+    // decimals, or amounts in the thousands of billions) the two orders can
+    // differ in the last digit shown, so each keeps its own.
+    enum class Ordine { PulsantiCalcolo, CaselleCommissione };
+
+    // The connector line to `lato`, then the sums of both sides with the
+    // commission on `lato`.
+    static void colloca(ContoCorrenteDati &d, Lato lato, Ordine ordine);
+
+    // The sums of both sides with the commission on `lato`; the lines stay.
+    static void somme(ContoCorrenteDati &d, Lato lato, Ordine ordine);
 };

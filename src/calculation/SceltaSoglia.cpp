@@ -29,14 +29,18 @@ void SceltaSoglia::applica(ContoCorrenteDati &d, double &ValoreSoglia)
         });
     };
     auto almeno = [&](double limite) { return Step::test([&] { return ItalianNumber::read(d.Acc) >= limite; }); };
-    // Two brackets: below the bound bracket 1, from the bound on bracket 2.
-    auto dueFasce = [&](double limite) {
-        if (sotto(limite))
-            prendi(0);
-        else
-            prendi(1);
-    };
-    auto treFasce = [&](double primo, double secondo) {
+    // Below the first bound bracket 1. With no second bound (0) bracket 2
+    // from the first bound on, the two either-or; with a second bound
+    // bracket 2 up to it and bracket 3 from it, each of the three tested on
+    // its own.
+    auto fasce = [&](double primo, double secondo) {
+        if (secondo == 0) {
+            if (sotto(primo))
+                prendi(0);
+            else
+                prendi(1);
+            return;
+        }
         if (sotto(primo))
             prendi(0);
         if (traLimiti(primo, secondo))
@@ -45,40 +49,27 @@ void SceltaSoglia::applica(ContoCorrenteDati &d, double &ValoreSoglia)
             prendi(2);
     };
 
+    // The bounds in lire and in euro. The classes changed on 1 January 2010;
+    // before, every category has the bounds of "Conto Corrente".
     const bool dal2010 = Step::test([&] {
         if (!d.dal.isValid())
             throw StepFailure("no date");
         return d.dal >= QDate(2010, 1, 1);
     });
-    const int categoria = d.indiceCategoria;
-    if (categoria >= 0 && categoria <= 2) {
-        if (dal2010) {
-            switch (categoria) {
-            case 0: // "Conto Corrente"
-                if (d.lira)
-                    dueFasce(10000000);
-                if (d.euro)
-                    dueFasce(5000);
-                break;
-            case 1: // "Conto senza affidamento"
-                if (d.lira)
-                    dueFasce(2904405);
-                if (d.euro)
-                    dueFasce(1500);
-                break;
-            default: // "Conto anticipi"
-                if (d.lira)
-                    treFasce(10000000, 193627000);
-                if (d.euro)
-                    treFasce(5000, 100000);
-                break;
-            }
-        } else {
-            if (d.lira)
-                dueFasce(10000000);
-            if (d.euro)
-                dueFasce(5000);
-        }
+    struct Limiti
+    {
+        double lire, secondoLire, euro, secondoEuro;
+    };
+    Limiti limiti{10000000, 0, 5000, 0};
+    if (dal2010 && d.categoria == CategoriaConto::SenzaAffidamento)
+        limiti = {2904405, 0, 1500, 0};
+    if (dal2010 && d.categoria == CategoriaConto::Anticipi)
+        limiti = {10000000, 193627000, 5000, 100000};
+    if (d.categoria != CategoriaConto::Nessuna) {
+        if (d.lira)
+            fasce(limiti.lire, limiti.secondoLire);
+        if (d.euro)
+            fasce(limiti.euro, limiti.secondoEuro);
     }
 
     d.soglia = NumberFormat::plain(ValoreSoglia);

@@ -1,5 +1,6 @@
 #include "calculation/CalcoloVrn.h"
 #include "calculation/ContoCorrenteDati.h"
+#include "calculation/PosizioneCommissione.h"
 #include "rates/RateTable.h"
 
 #include <QtTest>
@@ -38,6 +39,10 @@ private slots:
     void globalJustOpened();
     void drawingFollowsTheLastFormula();
 
+    // both formulas and the commission boxes
+    void sideSumsKeepTheirOrder_data();
+    void sideSumsKeepTheirOrder();
+
 private:
     static ContoCorrenteDati esempio();
     RateTable &t() { return RateTable::instance(); }
@@ -54,8 +59,7 @@ ContoCorrenteDati TstCalcoloVrn::esempio()
 {
     ContoCorrenteDati d;
     d.dal = QDate(2011, 4, 1);
-    d.categoria = "Conto Corrente";
-    d.indiceCategoria = 0;
+    d.categoria = CategoriaConto::ContoCorrente;
     d.intDare = "1.000,00";
     d.NumeriD = d.indMed2 = "3.650.000,00";
     d.fido = d.Acc = "10.000,00";
@@ -383,8 +387,7 @@ void TstCalcoloVrn::globalJustOpened()
 {
     ContoCorrenteDati d;
     d.dal = QDate(2011, 4, 1);
-    d.indiceCategoria = 0;
-    d.categoria = "Conto Corrente";
+    d.categoria = CategoriaConto::ContoCorrente;
     CalcoloVrn::formulaGlobale(d, t(), Euro);
     QCOMPARE(d.VrnTXT, QStringLiteral("0,000"));
     for (const QString &c : {d.IntSc, d.CMSc, d.ECCSC, d.SpeseSc, d.OneriSc, d.VRN2})
@@ -403,6 +406,72 @@ void TstCalcoloVrn::drawingFollowsTheLastFormula()
     QVERIFY(d.disegno == ContoCorrenteDati::Disegno::Globale);
     CalcoloVrn::formulaBancaItalia(d, t(), Euro);
     QVERIFY(d.disegno == ContoCorrenteDati::Disegno::BancaItalia);
+}
+
+// The rate buttons and the commission boxes add the three components of the
+// side that counts the commission in orders of their own, and with enough
+// digits the last digit shown differs: a commission component the user typed
+// with many decimals (the Bank of Italy formula keeps it when the commission
+// reads as 0 in front of the comma), or amounts of thousands of billions.
+void TstCalcoloVrn::sideSumsKeepTheirOrder_data()
+{
+    QTest::addColumn<bool>("globale");
+    QTest::addColumn<bool>("latoSpese");
+    QTest::addColumn<QString>("interessi"); // intDare, extrafido, ComMS
+    QTest::addColumn<QString>("spese");     // speseN, ASpese, ComMS2
+    QTest::addColumn<QString>("fido");
+    QTest::addColumn<QString>("numeri");
+    QTest::addColumn<QString>("CMSc");
+    QTest::addColumn<QString>("dalCalcolo");
+    QTest::addColumn<QString>("dallaCasella");
+    QTest::newRow("bank, interest side, typed component")
+        << false << false << "4.611,49;8.385,30;0,50" << "0;0;0" << "10.000,00" << "3.650.000,00"
+        << "36,7400529114085" << "166,708052911408" << "166,708052911409";
+    QTest::newRow("bank, charges side, typed component")
+        << false << true << "0;0;0" << "984,54;201,30;0,50" << "100,00" << "3.650.000,00" << "78,055504874225"
+        << "1263,89550487422" << "1263,89550487423";
+    QTest::newRow("global, interest side, huge amount")
+        << true << false << "6,30;11.018.100.000.000,70;14,65" << "0;0;0" << "0" << "36.500,00" << "0"
+        << "11018100000021,7" << "11018100000021,6";
+    QTest::newRow("global, charges side, huge amount")
+        << true << true << "0;0;0" << "41,38;15.824.000.000.000,20;43,47" << "0" << "36.500,00" << "0"
+        << "15824000000085" << "15824000000085,1";
+}
+
+void TstCalcoloVrn::sideSumsKeepTheirOrder()
+{
+    QFETCH(bool, globale);
+    QFETCH(bool, latoSpese);
+    QFETCH(QString, interessi);
+    QFETCH(QString, spese);
+    QFETCH(QString, fido);
+    QFETCH(QString, numeri);
+    QFETCH(QString, CMSc);
+    QFETCH(QString, dalCalcolo);
+    QFETCH(QString, dallaCasella);
+    const QStringList i = interessi.split(';');
+    const QStringList s = spese.split(';');
+    ContoCorrenteDati d = esempio();
+    d.intDare = i[0];
+    d.extrafido = i[1];
+    d.ComMS = i[2];
+    d.speseN = s[0];
+    d.ASpese = s[1];
+    d.ComMS2 = s[2];
+    d.fido = d.Acc = fido;
+    d.NumeriD = d.indMed2 = numeri;
+    d.CMSc = CMSc;
+    if (globale)
+        CalcoloVrn::formulaGlobale(d, t(), Euro);
+    else
+        QVERIFY(CalcoloVrn::formulaBancaItalia(d, t(), Euro).isEmpty());
+    QCOMPARE(latoSpese ? d.TSpes : d.TInt, dalCalcolo);
+    // the same components, placed again by the commission box
+    if (latoSpese)
+        PosizioneCommissione::latoSpese(d);
+    else
+        PosizioneCommissione::latoInteressi(d);
+    QCOMPARE(latoSpese ? d.TSpes : d.TInt, dallaCasella);
 }
 
 QTEST_GUILESS_MAIN(TstCalcoloVrn)

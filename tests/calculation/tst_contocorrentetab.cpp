@@ -50,6 +50,8 @@ private slots:
     void gridAndMeansForHalfYear();
     void newRuleThresholds();
     void thresholdBracketBound();
+    void categoryReachesGridAndThreshold_data();
+    void categoryReachesGridAndThreshold();
     void commissionTyping();
     void commissionZeroLeftUnderEuro();
     void commissionMove_data();
@@ -93,6 +95,9 @@ RecTassi TstContoCorrenteTab::period(int quarter, int year, float medio1, float 
     r.setPeriodo(QString::number(quarter) + QString::number(year));
     r.Medio1 = medio1;
     r.Medio2 = medio2;
+    r.Medio3 = medio1 + 2;
+    r.Medio4 = medio2 + 2;
+    r.Medio6 = medio1 + 3;
     r.Medio7 = medio1 + 1;
     r.Medio8 = medio2 + 1;
     return r;
@@ -495,6 +500,36 @@ void TstContoCorrenteTab::thresholdBracketBound()
     click("OK");
     QCOMPARE(text("soglia"), QStringLiteral("15")); // TU2b
     QCOMPARE(text("Diff"), QStringLiteral("5"));
+}
+
+// The item chosen in the category list picks the averages of the grid and
+// the amount brackets of the threshold (first quarter: 12,5 and 11 for
+// "Conto Corrente", one point more without a credit line, two and three more
+// for advances).
+void TstContoCorrenteTab::categoryReachesGridAndThreshold_data()
+{
+    QTest::addColumn<int>("voce");
+    QTest::addColumn<QString>("accordato");
+    QTest::addColumn<QStringList>("medi"); // TS1, TS1b, TS1c
+    QTest::addColumn<QString>("soglia");
+    QTest::newRow("Conto Corrente, bracket 1") << 0 << "1500" << QStringList{"12,5", "11", "NN"} << "18,75";
+    QTest::newRow("Conto senza affidamento, bracket 2") << 1 << "1500" << QStringList{"13,5", "12", "NN"} << "18";
+    QTest::newRow("Conto anticipi, bracket 3") << 2 << "100000" << QStringList{"14,5", "13", "15,5"} << "23,25";
+}
+
+void TstContoCorrenteTab::categoryReachesGridAndThreshold()
+{
+    QFETCH(int, voce);
+    QFETCH(QString, accordato);
+    QFETCH(QStringList, medi);
+    QFETCH(QString, soglia);
+    chooseYear(anno_);
+    click("Command2");
+    w<QComboBox>("Combo2")->setCurrentIndex(voce);
+    type("Acc", accordato);
+    click("Command9");
+    QCOMPARE(QStringList({text("TS1"), text("TS1b"), text("TS1c")}), medi);
+    QCOMPARE(text("soglia"), soglia);
 }
 
 void TstContoCorrenteTab::commissionTyping()

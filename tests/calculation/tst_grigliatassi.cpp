@@ -64,7 +64,7 @@ void TstGrigliaTassi::aggiungi(const RecTassi &r)
 ContoCorrenteDati TstGrigliaTassi::dati(const QString &categoria, const QDate &dal)
 {
     ContoCorrenteDati d;
-    d.categoria = categoria;
+    d.categoria = ElencoCategorie::categoria(categoria);
     d.dal = dal;
     return d;
 }
@@ -254,7 +254,7 @@ void TstGrigliaTassi::thirdBracketKeepsEarlierTexts()
     GrigliaTassi::compila(d, t(), ValoreSoglia);
     QCOMPARE(d.TS[2][2], QStringLiteral("30,6"));
 
-    d.categoria = "Conto Corrente";
+    d.categoria = CategoriaConto::ContoCorrente;
     d.dal = QDate(2012, 1, 1);
     GrigliaTassi::azzera(d);
     GrigliaTassi::compila(d, t(), ValoreSoglia);

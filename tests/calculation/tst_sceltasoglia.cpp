@@ -18,6 +18,8 @@ private slots:
 
 private:
     static ContoCorrenteDati griglia();
+    // The category of the category list's item at `indice` (-1: none).
+    static CategoriaConto voce(int indice);
 };
 
 ContoCorrenteDati TstSceltaSoglia::griglia()
@@ -28,6 +30,11 @@ ContoCorrenteDati TstSceltaSoglia::griglia()
             d.TU[std::size_t(f)][std::size_t(q)] = QString::number(10 * (q + 1) + f + 1);
     d.VrnTXT = "1,000";
     return d;
+}
+
+CategoriaConto TstSceltaSoglia::voce(int indice)
+{
+    return ElencoCategorie::categoria(ElencoCategorie::voci().value(indice));
 }
 
 void TstSceltaSoglia::bracket_data()
@@ -77,7 +84,7 @@ void TstSceltaSoglia::bracket()
     QFETCH(QString, soglia);
     ContoCorrenteDati d = griglia();
     d.dal = dal;
-    d.indiceCategoria = categoria;
+    d.categoria = voce(categoria);
     d.lira = lira;
     d.euro = !lira;
     d.Acc = acc;
@@ -90,7 +97,7 @@ void TstSceltaSoglia::noCategoryKeepsTheLookupsThreshold()
 {
     ContoCorrenteDati d = griglia();
     d.dal = QDate(2011, 1, 1);
-    d.indiceCategoria = -1;
+    d.categoria = CategoriaConto::Nessuna;
     d.VrnTXT = "18,234";
     double ValoreSoglia = 17.8;
     SceltaSoglia::applica(d, ValoreSoglia);
@@ -102,7 +109,7 @@ void TstSceltaSoglia::noStartDateKeepsTheLookupsThreshold()
 {
     ContoCorrenteDati d = griglia();
     d.dal = QDate();
-    d.indiceCategoria = 0;
+    d.categoria = CategoriaConto::ContoCorrente;
     d.euro = true;
     d.Acc = "100,00";
     double ValoreSoglia = 7.5;
@@ -114,7 +121,7 @@ void TstSceltaSoglia::thresholdBoxNotANumber()
 {
     ContoCorrenteDati d = griglia();
     d.dal = QDate(2011, 1, 1);
-    d.indiceCategoria = 2;
+    d.categoria = CategoriaConto::Anticipi;
     d.Acc = "200.000";
     d.TU[2][0] = "NN";
     double ValoreSoglia = 6.5;
@@ -144,7 +151,7 @@ void TstSceltaSoglia::excess()
     QFETCH(QString, supero);
     ContoCorrenteDati d = TstSceltaSoglia::griglia();
     d.dal = QDate(2011, 1, 1);
-    d.indiceCategoria = 0;
+    d.categoria = CategoriaConto::ContoCorrente;
     d.TU[0][0] = griglia;
     d.VrnTXT = tasso;
     d.Diff.clear();

@@ -792,7 +792,7 @@ void TstScaricaTassi::reopenedWindowListsTheDownload()
 
     // The calculation window's lookup now finds the downloaded quarters.
     ContoCorrenteDati d;
-    d.categoria = QStringLiteral("Conto Corrente");
+    d.categoria = CategoriaConto::ContoCorrente;
     double soglia = 0;
     GrigliaTassi::cerca(d, GrigliaTassi::chiaviTrimestre(QDate(2011, 5, 1)), RateTable::instance(), soglia);
     QCOMPARE(d.TS[0][0], QStringLiteral("10"));

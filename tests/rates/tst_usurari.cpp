@@ -595,7 +595,7 @@ void TstUsurari::savedPeriodReachesTheCalculation()
 
     // The calculation window's lookup of that year, on the program's table.
     ContoCorrenteDati d;
-    d.categoria = QStringLiteral("Conto Corrente");
+    d.categoria = CategoriaConto::ContoCorrente;
     double soglia = 0;
     GrigliaTassi::cerca(d, GrigliaTassi::chiaviTrimestre(QDate(2011, 3, 1)), RateTable::instance(), soglia);
     QCOMPARE(d.TS[0][0], QStringLiteral("12,5"));
