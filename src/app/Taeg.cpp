@@ -98,7 +98,7 @@ Taeg::Taeg(QWidget *parent) : QWidget(parent)
 
     contoCorrente = new ContoCorrenteTab(contextHelp, SSTab1);
     report = new ReportTab(contextHelp, SSTab1);
-    mutuo = new MutuoTab(contextHelp, MesiFrequenza, SSTab1);
+    mutuo = new MutuoTab(contextHelp, SSTab1);
     web = new QWidget(SSTab1);
     web->setObjectName(QStringLiteral("web"));
     brwWebBrowser = new WebBrowser(web);
@@ -127,8 +127,7 @@ Taeg::Taeg(QWidget *parent) : QWidget(parent)
 void Taeg::load()
 {
     MainModule &mm = MainModule::instance();
-    mutuo->txtData->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
-    MesiFrequenza = {1, 2, 3, 4, 6, 12};
+    mutuo->carica(QDate::currentDate());
     if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
         connect(frame, &QMdiSubWindow::aboutToActivate, this, &Taeg::Form_Activate, Qt::UniqueConnection);
     // The activation that showing brings runs once the load is over.
