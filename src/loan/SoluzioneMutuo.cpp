@@ -106,13 +106,8 @@ Esito piano(MutuoDati &d, AmortisationPlan::Valori &v, const FrequenzeRata::Voce
 {
     if (QString m = controllaNumeroRate(d); !m.isEmpty())
         return {m};
-    AmortisationPlan::Caselle c;
-    c.importo = d.txtImporto;
-    c.numRate = d.txtNumRate;
-    c.tasso = d.txtTasso;
-    c.data = d.txtData;
-    c.spesaUT = d.SpesaUT;
-    c.spesaM = d.SpesaM;
+    const AmortisationPlan::Caselle c{.importo = d.txtImporto, .numRate = d.txtNumRate, .tasso = d.txtTasso,
+                                      .data = d.txtData, .spesaUT = d.SpesaUT, .spesaM = d.SpesaM};
     AmortisationPlan::Risultato p;
     if (!Step::run([&] { p = AmortisationPlan::PianoAmm(c, f.mesi, f.rateAnno, v); }))
         return {controllaNumeroRate(d)};
@@ -253,12 +248,8 @@ SoluzioneMutuo::Esito SoluzioneMutuo::Conferma(MutuoDati &d, AmortisationPlan::V
 
 void SoluzioneMutuo::CalcolaTaeg(MutuoDati &d)
 {
-    LoanApr::Caselle c;
-    c.importo = d.txtImporto;
-    c.spesaUT = d.SpesaUT;
-    c.rata = d.txtRata;
-    c.tasso = d.txtTasso;
-    c.numRate = d.txtNumRate;
+    const LoanApr::Caselle c{.importo = d.txtImporto, .spesaUT = d.SpesaUT, .rata = d.txtRata,
+                             .tasso = d.txtTasso, .numRate = d.txtNumRate};
     const auto dati = LoanApr::leggi(c, FrequenzeRata::di(d.frequenza).rateAnno);
     d.TxtTaeg = LoanApr::testo(LoanApr::CalcolaTaeg(dati));
 }
