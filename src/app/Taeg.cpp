@@ -2,7 +2,6 @@
 
 #include "widgets/ContextHelp.h"
 #include "Forms.h"
-#include "calculation/CategoriaConto.h"
 #include "calculation/ContoCorrenteTab.h"
 #include "common/ProgramSettings.h"
 #include "common/Step.h"
@@ -10,21 +9,16 @@
 #include "widgets/WebBrowser.h"
 #include "loan/MutuoTab.h"
 #include "rates/RateTable.h"
-#include "reports/ReportHeaders.h"
 #include "reports/ReportTab.h"
 #include "reports/STP1.h"
 #include "widgets/ChildWindows.h"
 #include "shell/MainModule.h"
 #include "widgets/Pictures.h"
 
-#include <QComboBox>
 #include <QDate>
-#include <QDateEdit>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMdiSubWindow>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -99,7 +93,7 @@ Taeg::Taeg(QWidget *parent) : QWidget(parent)
 
     contoCorrente = new ContoCorrenteTab(contextHelp, SSTab1);
     report = new ReportTab(contextHelp, SSTab1);
-    mutuo = new MutuoTab(contextHelp, MesiFrequenza, SSTab1);
+    mutuo = new MutuoTab(contextHelp, SSTab1);
     web = new QWidget(SSTab1);
     web->setObjectName(QStringLiteral("web"));
     brwWebBrowser = new WebBrowser(web);
@@ -128,8 +122,7 @@ Taeg::Taeg(QWidget *parent) : QWidget(parent)
 void Taeg::load()
 {
     MainModule &mm = MainModule::instance();
-    mutuo->txtData->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
-    MesiFrequenza = {1, 2, 3, 4, 6, 12};
+    mutuo->carica(QDate::currentDate());
     if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
         connect(frame, &QMdiSubWindow::aboutToActivate, this, &Taeg::Form_Activate, Qt::UniqueConnection);
     // The activation that showing brings runs once the load is over.
@@ -138,36 +131,16 @@ void Taeg::load()
     ChildWindows::show(this);
 
     // From here on a step that fails is skipped and the load goes on.
-    Step::run([this] { contoCorrente->dal->setDate(QDate::currentDate()); });
-    Step::run([this] { contoCorrente->al->setDate(QDate::currentDate()); });
+    Step::run([this] { contoCorrente->caricaPeriodo(QDate::currentDate()); });
     Step::run([this] {
         ChildWindows::place(this, [](QSize main, QSize own) {
             return QPoint((main.width() - own.width()) / 2, Twips::toPixels(1000));
         });
     });
     Step::run([&mm] { RateTable::instance().LeggiTassi(mm.PercorsoDati); });
-    Step::run([this] {
-        QComboBox *years = contoCorrente->Combo1;
-        const int year = QDate::currentDate().year();
-        {
-            const QSignalBlocker quiet(years);
-            for (int i = 1; i <= 20; ++i)
-                years->addItem(QLatin1Char(' ') + QString::number(year - 20 + i));
-            years->setCurrentIndex(-1);
-        }
-        // Selecting in code runs the list's own selection handling.
-        years->setCurrentIndex(0);
-    });
-    Step::run([this] { report->List1->addItems(ReportHeaders::TestataTrimestre()); });
-    Step::run([this] {
-        QComboBox *categories = contoCorrente->Combo2;
-        {
-            const QSignalBlocker quiet(categories);
-            categories->addItems(ElencoCategorie::voci());
-            categories->setCurrentIndex(-1);
-        }
-        categories->setCurrentIndex(0);
-    });
+    Step::run([this] { contoCorrente->caricaAnni(QDate::currentDate().year()); });
+    Step::run([this] { report->carica(); });
+    Step::run([this] { contoCorrente->caricaCategorie(); });
     Step::run([this] { SSTab1->setCurrentIndex(0); });
     Form_Resize();
     Step::run([&mm, this] { brwWebBrowser->navigate(ProgramSettings::read(mm.PercorsoDati).IndirizzoWeb); });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "loan/FrequenzeRata.h"
+
 #include <QWidget>
 
 #include <array>
@@ -33,7 +35,9 @@ public:
     // (every activation, and the main window's resize).
     void centra();
 
-    std::array<qint16, 6> MesiFrequenza{};
+    // The months between two instalments of the loan tab's six frequencies,
+    // from the table that the loan tab works with.
+    static constexpr std::array<qint16, FrequenzeRata::Numero> MesiFrequenza = FrequenzeRata::mesi();
 
     QLabel *SSPanel1 = nullptr;
     QLabel *Picture1 = nullptr;

@@ -1,6 +1,7 @@
 #include "ContoCorrenteTab.h"
 
 #include "CalcoloVrn.h"
+#include "CategoriaConto.h"
 #include "widgets/CasellaTesto.h"
 #include "widgets/Connettore.h"
 #include "widgets/ContextHelp.h"
@@ -184,6 +185,37 @@ ContoCorrenteTab::ContoCorrenteTab(ContextHelp *help, QWidget *parent) : QWidget
     registraAiuto();
     ordinaTabulazione();
     applicaDisegno(ContoCorrenteDati::Disegno::BancaItalia);
+}
+
+// ---------------------------------------------------------------------------
+// The tab's part of the calculation window's load
+
+void ContoCorrenteTab::caricaPeriodo(const QDate &oggi)
+{
+    dal->setDate(oggi);
+    al->setDate(oggi);
+}
+
+void ContoCorrenteTab::caricaAnni(int anno)
+{
+    {
+        const QSignalBlocker quiet(Combo1);
+        for (int i = 1; i <= 20; ++i)
+            Combo1->addItem(QLatin1Char(' ') + QString::number(anno - 20 + i));
+        Combo1->setCurrentIndex(-1);
+    }
+    // Selecting in code runs the list's own selection handling.
+    Combo1->setCurrentIndex(0);
+}
+
+void ContoCorrenteTab::caricaCategorie()
+{
+    {
+        const QSignalBlocker quiet(Combo2);
+        Combo2->addItems(ElencoCategorie::voci());
+        Combo2->setCurrentIndex(-1);
+    }
+    Combo2->setCurrentIndex(0);
 }
 
 // ---------------------------------------------------------------------------

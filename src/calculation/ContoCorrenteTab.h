@@ -9,6 +9,7 @@ class CasellaTesto;
 class ContextHelp;
 class QBoxLayout;
 class QComboBox;
+class QDate;
 class QDateEdit;
 class QGroupBox;
 class QLabel;
@@ -32,6 +33,15 @@ class ContoCorrenteTab : public QWidget
     Q_OBJECT
 public:
     explicit ContoCorrenteTab(ContextHelp *help, QWidget *parent = nullptr);
+
+    // The tab's parts of the calculation window's load, which runs them in
+    // its order: the period from `oggi` to `oggi`; the twenty years up to
+    // `anno`, the oldest first and selected; the three account categories,
+    // the first selected. A selection made here runs the list's own
+    // selection handling.
+    void caricaPeriodo(const QDate &oggi);
+    void caricaAnni(int anno);
+    void caricaCategorie();
 
     QDateEdit *dal = nullptr;
     QDateEdit *al = nullptr;

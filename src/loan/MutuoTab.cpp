@@ -1,17 +1,14 @@
 #include "MutuoTab.h"
 
-#include "LoanApr.h"
-#include "LoanFormulas.h"
 #include "PlanPrinting.h"
+#include "SoluzioneMutuo.h"
 #include "widgets/ContextHelp.h"
 #include "widgets/CursoreOccupato.h"
 #include "widgets/FiltroNumeri.h"
-#include "common/Arith.h"
 #include "common/Dialogs.h"
 #include "common/ItalianNumber.h"
 #include "common/LinePrinter.h"
 #include "common/NumberFormat.h"
-#include "common/Step.h"
 
 #include <QApplication>
 #include <QDate>
@@ -33,18 +30,18 @@ namespace {
 
 const QString Attenzione = QStringLiteral("ATTENZIONE");
 const QString Crlf = QStringLiteral("\r\n");
-const QString CalcoloImpossibile = QStringLiteral("Calcolo impossibile, riprova con altri dati.");
-const QString PatternEuro = QStringLiteral("#,#0.00");
 const QString PatternImporto = QStringLiteral("#,###,##0.00");
 
-// The names of the four quantities in the messages.
-const QString NomeImporto = QStringLiteral("Importo Mutuo");
-const QString NomeNumRate = QStringLiteral("Numero Rate");
-const QString NomeTasso = QStringLiteral("Tasso Annuo");
-const QString NomeRata = QStringLiteral("Importo Rata");
-
-// Instalments per year of the six frequency options.
-constexpr int RatePerAnno[6] = {12, 6, 4, 3, 2, 1};
+// The boxes of the tab and their texts in the loan's data.
+using Casella = std::pair<QLineEdit *MutuoTab::*, QString MutuoDati::*>;
+const Casella Caselle[] = {
+    {&MutuoTab::txtImporto, &MutuoDati::txtImporto}, {&MutuoTab::txtNumRate, &MutuoDati::txtNumRate},
+    {&MutuoTab::txtTasso, &MutuoDati::txtTasso},     {&MutuoTab::txtRata, &MutuoDati::txtRata},
+    {&MutuoTab::txtData, &MutuoDati::txtData},       {&MutuoTab::SpesaUT, &MutuoDati::SpesaUT},
+    {&MutuoTab::SpesaM, &MutuoDati::SpesaM},         {&MutuoTab::totmutuo, &MutuoDati::totmutuo},
+    {&MutuoTab::TotIntM, &MutuoDati::TotIntM},       {&MutuoTab::TSpese, &MutuoDati::TSpese},
+    {&MutuoTab::TxtTaeg, &MutuoDati::TxtTaeg},
+};
 
 // A limit on what the user types or pastes into a box. Unlike
 // QLineEdit::maxLength it leaves texts that the program writes whole.
@@ -62,15 +59,9 @@ private:
     int massimo_;
 };
 
-QString elenco(const QString &primaRiga, const QStringList &nomi)
-{
-    return primaRiga + Crlf + Crlf + nomi.join(Crlf);
-}
-
 } // namespace
 
-MutuoTab::MutuoTab(ContextHelp *help, const std::array<qint16, 6> &mesiFrequenza, QWidget *parent)
-    : QWidget(parent), help_(help), MesiFrequenza(mesiFrequenza)
+MutuoTab::MutuoTab(ContextHelp *help, QWidget *parent) : QWidget(parent), help_(help)
 {
     setObjectName(QStringLiteral("MutuoTab"));
     costruisci();
@@ -126,10 +117,9 @@ void MutuoTab::costruisci()
     // below, have none and keep their mouse moves to themselves.
     if (help_)
         help_->add(Frame1, QStringLiteral("selezionare la frequenza dei pagamenti delle rate"));
-    const char *frequenze[6] = {"Mensile", "Bimestrale", "Trimestrale", "Quadrimestrale", "Semestrale", "Annuale"};
     auto *frame = new QVBoxLayout(Frame1);
-    for (int i = 0; i < 6; ++i) {
-        auto *o = new QRadioButton(QLatin1String(frequenze[i]), Frame1);
+    for (int i = 0; i < FrequenzeRata::Numero; ++i) {
+        auto *o = new QRadioButton(QLatin1String(FrequenzeRata::Tabella[std::size_t(i)].nome), Frame1);
         o->setObjectName(QStringLiteral("Option1_%1").arg(i));
         o->setAttribute(Qt::WA_NoMousePropagation);
         o->installEventFilter(this);
@@ -259,13 +249,13 @@ void MutuoTab::aggiornaFuoco()
         o->setFocusPolicy(o->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
-int MutuoTab::opzioneScelta() const
+Frequenza MutuoTab::frequenzaScelta() const
 {
-    for (int i = 0; i < 6; ++i) {
-        if (Option1[std::size_t(i)]->isChecked())
-            return i;
+    for (std::size_t i = 0; i < Option1.size(); ++i) {
+        if (Option1[i]->isChecked())
+            return Frequenza(i);
     }
-    return 0;
+    return Frequenza::Mensile;
 }
 
 void MutuoTab::suona()
@@ -373,234 +363,82 @@ void MutuoTab::formattaImporto(QLineEdit *box)
         box->setText(NumberFormat::format(*v, PatternImporto));
 }
 
-// The count suggested from the years and the frequency: the leading number
-// of the years box ("2,5" reads 2, "2.5" reads 2.5) times the instalments
-// per year. A product beyond a 16-bit count leaves the count box empty.
+// The count suggested from the years and the frequency; a product beyond a
+// 16-bit count leaves the count box empty.
 void MutuoTab::suggerisciRate()
 {
-    const int perAnno = RatePerAnno[opzioneScelta()];
-    const bool fatto = Step::run([&] {
-        const double anni = ItalianNumber::leading(anniX->text());
-        txtNumRate->setText(QString::number(Arith::toInt16(anni * perAnno)));
-    });
-    if (!fatto)
+    const QString n = SoluzioneMutuo::numeroRateSuggerito(anniX->text(), frequenzaScelta());
+    if (n.isEmpty())
         txtNumRate->clear();
+    else
+        txtNumRate->setText(n);
 }
 
+void MutuoTab::carica(const QDate &oggi)
+{
+    txtData->setText(oggi.toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+MutuoDati MutuoTab::dati() const
+{
+    MutuoDati d;
+    for (const auto &[casella, testo] : Caselle)
+        d.*testo = (this->*casella)->text();
+    d.frequenza = frequenzaScelta();
+    d.LstPianoAmm = righePiano();
+    return d;
+}
+
+QStringList MutuoTab::righePiano() const
+{
+    QStringList righe;
+    righe.reserve(LstPianoAmm->count());
+    for (int i = 0; i < LstPianoAmm->count(); ++i)
+        righe << LstPianoAmm->item(i)->text();
+    return righe;
+}
+
+void MutuoTab::mostra(const MutuoDati &d)
+{
+    for (const auto &[casella, testo] : Caselle) {
+        QLineEdit *box = this->*casella;
+        if (box->text() != d.*testo)
+            box->setText(d.*testo);
+    }
+    QRadioButton *opzione = Option1[std::size_t(d.frequenza)];
+    if (!opzione->isChecked())
+        opzione->setChecked(true);
+    if (righePiano() != d.LstPianoAmm) {
+        LstPianoAmm->clear();
+        LstPianoAmm->addItems(d.LstPianoAmm);
+    }
+}
+
+// Solves the loan for the missing quantity with its plan, shows what is to
+// be shown, then computes the annual percentage rate under the normal
+// pointer.
 void MutuoTab::CmdCalcola_Click()
 {
-    if (txtData->text().isEmpty())
-        txtData->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
-    Step::run([&] {
-        const qint16 mesi = MesiFrequenza[std::size_t(opzioneScelta())];
-        RateAnno = Arith::toInt16(Arith::div(12, mesi));
-        MesiRata = mesi;
-    });
-
-    int codice = 0;
-    if (!txtImporto->text().isEmpty())
-        codice += 1;
-    if (!txtNumRate->text().isEmpty())
-        codice += 2;
-    if (!txtTasso->text().isEmpty())
-        codice += 6;
-    if (!txtRata->text().isEmpty())
-        codice += 10;
-
     CursoreOccupato clessidra; // the busy pointer of the press
     LstPianoAmm->clear();
-    const QString messaggio = risolvi(codice);
-    if (!messaggio.isEmpty())
-        Dialogs::show(this, messaggio, Attenzione, Dialogs::Ok, Dialogs::Critical);
+    MutuoDati d = dati();
+    const SoluzioneMutuo::Esito esito = SoluzioneMutuo::Conferma(d, valori_, QDate::currentDate());
+    mostra(d);
+    if (esito.dataNonValida)
+        txtData->setFocus(Qt::OtherFocusReason);
+    if (!esito.messaggio.isEmpty())
+        Dialogs::show(this, esito.messaggio, Attenzione, Dialogs::Ok, Dialogs::Critical);
     clessidra.lascia();
 
     txtImporto->setFocus(Qt::OtherFocusReason);
     CalcolaTaeg();
 }
 
-QString MutuoTab::risolvi(int codice)
-{
-    const QString tre = QStringLiteral("Ho bisogno di almeno 3 dei seguenti dati:");
-    const QString due = QStringLiteral("Ho bisogno di almeno 2 dei seguenti dati:");
-    const QString uno = QStringLiteral("Ho bisogno di uno dei seguenti dati:");
-    switch (codice) {
-    case 0: return elenco(tre, {NomeImporto, NomeNumRate, NomeTasso, NomeRata});
-    case 1: return elenco(due, {NomeNumRate, NomeTasso, NomeRata});
-    case 2: return elenco(due, {NomeImporto, NomeTasso, NomeRata});
-    case 6: return elenco(due, {NomeImporto, NomeNumRate, NomeRata});
-    case 10: return elenco(due, {NomeImporto, NomeNumRate, NomeTasso});
-    case 3: return elenco(uno, {NomeTasso, NomeRata});
-    case 7: return elenco(uno, {NomeNumRate, NomeRata});
-    case 8: return elenco(uno, {NomeImporto, NomeRata});
-    case 11: return elenco(uno, {NomeNumRate, NomeTasso});
-    case 12: return elenco(uno, {NomeImporto, NomeTasso});
-    case 16: return elenco(uno, {NomeImporto, NomeNumRate});
-    case 9:
-    case 19: return calcolaRata();
-    case 13: return calcolaTasso();
-    case 17: return calcolaNumeroRate();
-    case 18: return calcolaImporto();
-    default: return {};
-    }
-}
-
-// The boxes a formula reads that do not hold a number, as a message.
-QString MutuoTab::nonNumeri(std::initializer_list<QLineEdit *> boxes) const
-{
-    QStringList nomi;
-    for (QLineEdit *b : boxes) {
-        if (ItalianNumber::isNumber(b->text()))
-            continue;
-        if (b == txtImporto)
-            nomi << NomeImporto;
-        else if (b == txtNumRate)
-            nomi << NomeNumRate;
-        else if (b == txtTasso)
-            nomi << NomeTasso;
-        else if (b == txtRata)
-            nomi << NomeRata;
-    }
-    if (nomi.isEmpty())
-        return {};
-    return elenco(QStringLiteral("I seguenti dati non sono numeri validi:"), nomi);
-}
-
-QString MutuoTab::controllaNumeroRate() const
-{
-    qint16 n = 0;
-    if (!Step::run([&] { n = ItalianNumber::count(txtNumRate->text()); }) || n < 1)
-        return QStringLiteral("Il numero delle rate deve essere compreso fra 1 e 32767.");
-    return {};
-}
-
-QString MutuoTab::controllaTasso() const
-{
-    if (ItalianNumber::read(txtTasso->text()) == 0)
-        return QStringLiteral("Il tasso annuo non può essere zero.");
-    return {};
-}
-
-// The checks before a formula: its boxes hold numbers, the count is a
-// count, and (when the formula divides by it) the rate is not zero. The
-// first message that applies, or an empty text.
-QString MutuoTab::controllaDati(std::initializer_list<QLineEdit *> boxes, bool tassoDivisore) const
-{
-    QString m = nonNumeri(boxes);
-    if (m.isEmpty())
-        m = controllaNumeroRate();
-    if (m.isEmpty() && tassoDivisore)
-        m = controllaTasso();
-    return m;
-}
-
-QString MutuoTab::calcolaRata()
-{
-    if (QString m = controllaDati({txtImporto, txtNumRate, txtTasso}, true); !m.isEmpty())
-        return m;
-    const bool fatto = Step::run([&] {
-        valori_.Tasso = ItalianNumber::read(txtTasso->text());
-        const auto r = LoanFormulas::RataMutuo(valori_.Tasso, RateAnno, ItalianNumber::read(txtImporto->text()),
-                                               ItalianNumber::read(txtNumRate->text()));
-        valori_.TassoPeriodo = r.tassoPeriodo;
-        valori_.Rata = r.rata;
-    });
-    if (!fatto)
-        return CalcoloImpossibile;
-    txtRata->setText(NumberFormat::format(valori_.Rata, PatternEuro));
-    return PianoAmm();
-}
-
-QString MutuoTab::calcolaTasso()
-{
-    if (QString m = controllaDati({txtImporto, txtNumRate, txtRata}, false); !m.isEmpty())
-        return m;
-    std::optional<int> passo;
-    Step::run([&] {
-        passo = LoanFormulas::TassoAnnuo(ItalianNumber::read(txtImporto->text()),
-                                         ItalianNumber::read(txtNumRate->text()),
-                                         ItalianNumber::read(txtRata->text()), RateAnno);
-    });
-    if (!passo)
-        return CalcoloImpossibile;
-    valori_.Tasso = LoanFormulas::tassoDelPasso(*passo);
-    txtTasso->setText(NumberFormat::plain(LoanFormulas::tassoTagliato(*passo)));
-    return PianoAmm();
-}
-
-QString MutuoTab::calcolaNumeroRate()
-{
-    const auto importo = ItalianNumber::tryRead(txtImporto->text());
-    const auto rata = ItalianNumber::tryRead(txtRata->text());
-    const auto tasso = ItalianNumber::tryRead(txtTasso->text());
-    std::optional<double> NumRateCalcolato;
-    if (importo && rata && tasso)
-        NumRateCalcolato = LoanFormulas::NumeroRate(*tasso, RateAnno, *rata, *importo);
-    if (!NumRateCalcolato)
-        return CalcoloImpossibile;
-    txtNumRate->setText(NumberFormat::plain(*NumRateCalcolato));
-    return PianoAmm();
-}
-
-QString MutuoTab::calcolaImporto()
-{
-    if (QString m = controllaDati({txtNumRate, txtTasso, txtRata}, true); !m.isEmpty())
-        return m;
-    double ImportoCalcolato = 0;
-    const bool fatto = Step::run([&] {
-        ImportoCalcolato = LoanFormulas::ImportoMutuo(ItalianNumber::read(txtTasso->text()), RateAnno,
-                                                      ItalianNumber::read(txtNumRate->text()),
-                                                      ItalianNumber::read(txtRata->text()));
-    });
-    if (!fatto)
-        return CalcoloImpossibile;
-    txtImporto->setText(NumberFormat::format(ImportoCalcolato, PatternEuro));
-    return PianoAmm();
-}
-
-// Builds the plan from the boxes into the list and the totals boxes. A count
-// that is not a whole number of instalments from 1 to 32767 gives a message
-// and no plan; a date that is not a date gives no plan and the focus goes to
-// the date box.
-QString MutuoTab::PianoAmm()
-{
-    if (QString m = controllaNumeroRate(); !m.isEmpty())
-        return m;
-    AmortisationPlan::Caselle c;
-    c.importo = txtImporto->text();
-    c.numRate = txtNumRate->text();
-    c.tasso = txtTasso->text();
-    c.data = txtData->text();
-    c.spesaUT = SpesaUT->text();
-    c.spesaM = SpesaM->text();
-    AmortisationPlan::Risultato piano;
-    if (!Step::run([&] { piano = AmortisationPlan::PianoAmm(c, MesiRata, RateAnno, valori_); }))
-        return controllaNumeroRate();
-    if (!piano.costruito) {
-        txtData->setFocus(Qt::OtherFocusReason);
-        return {};
-    }
-    if (piano.rata)
-        txtRata->setText(*piano.rata);
-    LstPianoAmm->addItems(piano.righe);
-    if (piano.totMutuo)
-        totmutuo->setText(*piano.totMutuo);
-    if (piano.totInteressi)
-        TotIntM->setText(*piano.totInteressi);
-    if (piano.totSpese)
-        TSpese->setText(*piano.totSpese);
-    return {};
-}
-
 void MutuoTab::CalcolaTaeg()
 {
-    LoanApr::Caselle c;
-    c.importo = txtImporto->text();
-    c.spesaUT = SpesaUT->text();
-    c.rata = txtRata->text();
-    c.tasso = txtTasso->text();
-    c.numRate = txtNumRate->text();
-    const auto dati = LoanApr::leggi(c, RatePerAnno[opzioneScelta()]);
-    TxtTaeg->setText(LoanApr::testo(LoanApr::CalcolaTaeg(dati)));
+    MutuoDati d = dati();
+    SoluzioneMutuo::CalcolaTaeg(d);
+    mostra(d);
 }
 
 void MutuoTab::StampaPiano()
@@ -612,10 +450,7 @@ void MutuoTab::StampaPiano()
                       Dialogs::Ok | Dialogs::Cancel, Dialogs::Warning, Dialogs::Ok);
     if (risposta != Dialogs::Ok)
         return;
-    QStringList righe;
-    righe.reserve(LstPianoAmm->count());
-    for (int i = 0; i < LstPianoAmm->count(); ++i)
-        righe << LstPianoAmm->item(i)->text();
+    const QStringList righe = righePiano();
     LinePrinter &printer = LinePrinter::instance();
     if (!PlanPrinting::stampa(righe, printer)) {
         QString testo = QStringLiteral("Non è stato possibile stampare il piano d'ammortamento.");

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "AmortisationPlan.h"
+#include "MutuoDati.h"
 
 #include <QWidget>
 
 #include <array>
 
 class ContextHelp;
+class QDate;
 class QGroupBox;
 class QKeyEvent;
 class QLineEdit;
@@ -19,13 +21,19 @@ class QRadioButton;
 // instalments, rate and instalment solve the fourth; the tab then shows the
 // amortisation plan with its totals, prints it, and shows the annual
 // percentage rate. Amounts are in euro, rounded to cents.
+//
+// The boxes hold the values as text. A press copies the tab into a
+// MutuoDati, lets SoluzioneMutuo solve it and writes it back; the tab itself
+// keeps to keys, focus, leaving, messages and printing.
 class MutuoTab : public QWidget
 {
     Q_OBJECT
 public:
-    // `mesiFrequenza` is the calculation window's table of the months between
-    // two instalments of the six frequencies, filled by its load.
-    MutuoTab(ContextHelp *help, const std::array<qint16, 6> &mesiFrequenza, QWidget *parent = nullptr);
+    explicit MutuoTab(ContextHelp *help, QWidget *parent = nullptr);
+
+    // The tab's part of the calculation window's load: the disbursement
+    // date becomes `oggi`.
+    void carica(const QDate &oggi);
 
     QLineEdit *txtImporto = nullptr; // loan amount
     QLineEdit *txtData = nullptr;    // disbursement date, "dd/mm/yyyy"
@@ -53,6 +61,11 @@ public:
     // Writes the annual percentage rate into TxtTaeg (empty when none).
     void CalcolaTaeg();
 
+    // The tab as the loan's calculations see it, and back: only the boxes
+    // whose text changed are written.
+    MutuoDati dati() const;
+    void mostra(const MutuoDati &d);
+
     // Selects the whole text of a box and gives it the focus.
     void SelTesto(QLineEdit *testo);
     // White background for a box that is left.
@@ -75,25 +88,12 @@ private:
     void formattaImporto(QLineEdit *box);
     void suggerisciRate();
     void aggiornaFuoco();
-    int opzioneScelta() const;
+    Frequenza frequenzaScelta() const;
+    QStringList righePiano() const;
     void suona();
 
-    QString risolvi(int codice);
-    QString calcolaRata();
-    QString calcolaTasso();
-    QString calcolaNumeroRate();
-    QString calcolaImporto();
-    QString PianoAmm();
-    QString nonNumeri(std::initializer_list<QLineEdit *> boxes) const;
-    QString controllaNumeroRate() const;
-    QString controllaTasso() const;
-    QString controllaDati(std::initializer_list<QLineEdit *> boxes, bool tassoDivisore) const;
-
     ContextHelp *help_;
-    const std::array<qint16, 6> &MesiFrequenza;
 
     // The working values of the loan, kept from one press to the next.
     AmortisationPlan::Valori valori_;
-    qint16 RateAnno = 0;
-    qint16 MesiRata = 0;
 };

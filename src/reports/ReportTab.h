@@ -11,4 +11,8 @@ class ReportTab : public ReportEditor
     Q_OBJECT
 public:
     explicit ReportTab(ContextHelp *help, QWidget *parent = nullptr);
+
+    // The tab's part of the calculation window's load: the report list
+    // receives the header of a quarterly report.
+    void carica();
 };

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "AmortisationPlan.h"
+#include "MutuoDati.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+// The loan tab's press of "Conferma" on its data: which of the four
+// quantities is unknown, the checks of the boxes a formula reads, the
+// formula, the plan with its totals, and the annual percentage rate. Every
+// result is a text of MutuoDati or a message to show.
+class SoluzioneMutuo
+{
+public:
+    // The four quantities, in the order in which the messages name them.
+    enum class Quantita { Importo, NumeroRate, Tasso, Rata };
+
+    // A box counts as filled whenever its text is not empty, blanks too.
+    static bool presente(const MutuoDati &d, Quantita q);
+
+    // The quantity a press computes: the one left empty, or the instalment
+    // (again) when all four are filled; nothing when fewer than three are.
+    static std::optional<Quantita> incognita(const MutuoDati &d);
+
+    // With fewer than three quantities filled, the message that asks for
+    // the missing ones; otherwise an empty text.
+    static QString datiMancanti(const MutuoDati &d);
+
+    struct Esito
+    {
+        QString messaggio;          // to show, empty for none
+        bool dataNonValida = false; // no plan for want of a date: the focus goes to the date box
+    };
+
+    // The press up to the annual percentage rate: an empty date becomes
+    // `oggi`, the plan is emptied, and the unknown quantity is computed and
+    // written with the plan and its totals. A message leaves the plan empty
+    // and the other results as they were. `valori` are the working values of
+    // the loan, kept from one press to the next.
+    static Esito Conferma(MutuoDati &d, AmortisationPlan::Valori &valori, const QDate &oggi);
+
+    // The annual percentage rate of the boxes into TxtTaeg, empty for none.
+    static void CalcolaTaeg(MutuoDati &d);
+
+    // The count suggested from the years box and the frequency: the leading
+    // number of the years ("2,5" reads 2, "2.5" reads 2.5) times the
+    // instalments a year, rounded half to even. A product beyond a 16-bit
+    // count gives an empty text.
+    static QString numeroRateSuggerito(const QString &anni, Frequenza frequenza);
+};
