@@ -29,6 +29,19 @@ void lista(QPainter &p, double x, double larghezza)
         p.drawLine(QPointF(x, 5 + i * 5), QPointF(x + larghezza, 5 + i * 5));
 }
 
+// Two strokes crossing at `centro`, each `braccio` long on either side of
+// it: an x, or a + when not `diagonale`.
+void croce(QPainter &p, QPointF centro, double braccio, bool diagonale)
+{
+    if (diagonale) {
+        p.drawLine(centro + QPointF(-braccio, -braccio), centro + QPointF(braccio, braccio));
+        p.drawLine(centro + QPointF(braccio, -braccio), centro + QPointF(-braccio, braccio));
+    } else {
+        p.drawLine(centro + QPointF(0, -braccio), centro + QPointF(0, braccio));
+        p.drawLine(centro + QPointF(-braccio, 0), centro + QPointF(braccio, 0));
+    }
+}
+
 } // namespace
 
 QIcon IconeReport::icona(Tipo tipo)
@@ -70,8 +83,7 @@ QIcon IconeReport::icona(Tipo tipo)
     case Tipo::Pulisci:
         lista(p, 4, 16);
         p.setPen(QPen(rosso, 2.2));
-        p.drawLine(QPointF(4, 4), QPointF(20, 20));
-        p.drawLine(QPointF(20, 4), QPointF(4, 20));
+        croce(p, QPointF(12, 12), 8, true);
         break;
     case Tipo::Salva:
         p.drawRect(QRectF(3, 3, 18, 18));
@@ -98,8 +110,7 @@ QIcon IconeReport::icona(Tipo tipo)
     case Tipo::Nuova:
         p.drawRect(QRectF(4, 2, 13, 18));
         p.setPen(QPen(rosso, 2));
-        p.drawLine(QPointF(18, 13), QPointF(18, 23));
-        p.drawLine(QPointF(13, 18), QPointF(23, 18));
+        croce(p, QPointF(18, 18), 5, false);
         break;
     case Tipo::Chiudi:
         p.drawRect(QRectF(5, 2, 12, 20));

@@ -21,39 +21,103 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <limits>
+#include <span>
 
 namespace {
 
+using Ruolo = ReportEditor::Ruolo;
+using Sede = ReportEditor::Sede;
+
+// What a button of a role is, wherever it stands.
 struct Pulsante
 {
-    const char *scheda;   // its name on the report tab
-    const char *finestra; // its name in the report window
     const char *suggerimento;
-    const char *aiuto;    // the help sentence of the tab
+    const char *aiuto; // the help sentence of the tab
     IconeReport::Tipo icona;
 };
 
-const Pulsante pulsanti[ReportEditor::NumeroRuoli] = {
-    {"Command3D1", "Command3D1", "Aggiungi riga in testa",
+const Pulsante pulsantiPerRuolo[ReportEditor::NumeroRuoli] = {
+    {"Aggiungi riga in testa",
      "incolla rcalcolo precedentemente rimosso dalla lista, in corrispondenza della riga evidenziata. ",
      IconeReport::Tipo::Rimetti},
-    {"SSCommand4", "SSCommand1", "sposta riga in basso", "sposta la riga evidenziata verso il basso",
-     IconeReport::Tipo::Giu},
-    {"SSCommand5", "SSCommand3", "sposta riga in alto", "sposta la riga evidenziata verso l'alto",
-     IconeReport::Tipo::Su},
-    {"SSCommand7", "SSCommand4", "Aggiungi riga in testa", "inserisce il testo di sinistra in cima alla lista",
-     IconeReport::Tipo::InTesta},
-    {"SSCommand8", "SSCommand6", "Aggiungi riga in testa", "inserisce il testo di sinistra in fondo alla lista",
-     IconeReport::Tipo::InFondo},
-    {"SSCommand9", "SSCommand5", "Aggiungi riga su selezione",
-     "inserisce il testo di sinistra in corrispondenza della riga evidenziata", IconeReport::Tipo::SuSelezione},
-    {"SSCommand10", "SSCommand7", "Aggiungi testata", "inserisce la testata del report", IconeReport::Tipo::InTesta},
-    {"Pulisci", "Pulisci", "elimina tutto", "pulisci report", IconeReport::Tipo::Pulisci},
-    {"SSCommand6", "OK", "salva report", "salva report attivo", IconeReport::Tipo::Salva},
-    {"Command3D2", "Command3D2", "Carica report", "apri report esistente", IconeReport::Tipo::Carica},
-    {"Stampa", "Stampa", "Stampa report", "stampa report", IconeReport::Tipo::Stampa},
+    {"sposta riga in basso", "sposta la riga evidenziata verso il basso", IconeReport::Tipo::Giu},
+    {"sposta riga in alto", "sposta la riga evidenziata verso l'alto", IconeReport::Tipo::Su},
+    {"Aggiungi riga in testa", "inserisce il testo di sinistra in cima alla lista", IconeReport::Tipo::InTesta},
+    {"Aggiungi riga in testa", "inserisce il testo di sinistra in fondo alla lista", IconeReport::Tipo::InFondo},
+    {"Aggiungi riga su selezione", "inserisce il testo di sinistra in corrispondenza della riga evidenziata",
+     IconeReport::Tipo::SuSelezione},
+    {"Aggiungi testata", "inserisce la testata del report", IconeReport::Tipo::InTesta},
+    {"elimina tutto", "pulisci report", IconeReport::Tipo::Pulisci},
+    {"salva report", "salva report attivo", IconeReport::Tipo::Salva},
+    {"Carica report", "apri report esistente", IconeReport::Tipo::Carica},
+    {"Stampa report", "stampa report", IconeReport::Tipo::Stampa},
 };
+
+// A button of a place: its role and its name there (and its own tooltip,
+// where it differs from the role's).
+struct Posto
+{
+    Ruolo ruolo;
+    const char *nome;
+    const char *suggerimento = nullptr;
+};
+
+// The buttons of each place, in the order they stand.
+const Posto pulsantiScheda[] = {
+    {Ruolo::Rimetti, "Command3D1"}, {Ruolo::Giu, "SSCommand4"},      {Ruolo::Su, "SSCommand5"},
+    {Ruolo::InTesta, "SSCommand7"}, {Ruolo::InFondo, "SSCommand8"},  {Ruolo::SuSelezione, "SSCommand9"},
+    {Ruolo::Testata, "SSCommand10"}, {Ruolo::Pulisci, "Pulisci"},    {Ruolo::Salva, "SSCommand6"},
+    {Ruolo::Carica, "Command3D2"},  {Ruolo::Stampa, "Stampa"},
+};
+const Posto pulsantiFinestra[] = {
+    {Ruolo::Rimetti, "Command3D1"}, {Ruolo::Giu, "SSCommand1"},     {Ruolo::Su, "SSCommand3"},
+    {Ruolo::InTesta, "SSCommand4"}, {Ruolo::InFondo, "SSCommand6"}, {Ruolo::SuSelezione, "SSCommand5"},
+    {Ruolo::Testata, "SSCommand7"}, {Ruolo::Pulisci, "Pulisci"},    {Ruolo::Salva, "OK"},
+    {Ruolo::Carica, "Command3D2"},  {Ruolo::Stampa, "Stampa"},
+};
+const Posto pulsantiAnteprima[] = {
+    {Ruolo::InTesta, "Command3D1"},
+    {Ruolo::SuSelezione, "SSCommand1"},
+    {Ruolo::InFondo, "SSCommand3"},
+    {Ruolo::Stampa, "Stampa", "Stampa"},
+};
+
+using FunzioneStampa = bool (*)(const QStringList &righe, int righePagina, LinePrinter &printer);
+
+// How the places differ beyond their buttons.
+struct Forma
+{
+    std::span<const Posto> pulsanti;
+    qreal punti;             // the list's font size
+    const char *etichetta;   // the label of `testo`
+    bool aiuto;              // the controls have help sentences
+    bool rimettiAttivo;      // the put-back button is enabled before a line is taken out
+    FunzioneStampa stampa;
+    qint16 RecOpzStampa::*righePagina;
+    const char *stampato;    // what the message of a failed print names
+};
+
+const Forma &forma(Sede sede)
+{
+    static const Forma scheda{pulsantiScheda, 8.25, "testo da inserire", true, true,
+                              &ReportPrinting::stampaReport, &RecOpzStampa::RighePagina, "il report"};
+    static const Forma finestra{pulsantiFinestra, 8.25, "testo da inserire", false, false,
+                                &ReportPrinting::stampaReport, &RecOpzStampa::RighePagina, "il report"};
+    static const Forma anteprima{pulsantiAnteprima, 9.75, "Testo da aggiungere alla maschera", false, false,
+                                 &ReportPrinting::stampaAnteprima, &RecOpzStampa::RighePaginaVerticale,
+                                 "il riepilogo"};
+    switch (sede) {
+    case Sede::Scheda:
+        return scheda;
+    case Sede::Finestra:
+        return finestra;
+    case Sede::Anteprima:
+        break;
+    }
+    return anteprima;
+}
 
 const QString TitoloDialogo = QStringLiteral("Gestione Report");
 const QString FiltroReport = QStringLiteral("Report (*.RKT);;Tutti i file (*)");
@@ -63,64 +127,82 @@ const QString Attenzione = QStringLiteral("ATTENZIONE");
 
 QString ReportEditor::nome(Sede sede, Ruolo ruolo)
 {
-    const Pulsante &p = pulsanti[ruolo];
-    return QLatin1String(sede == Sede::Scheda ? p.scheda : p.finestra);
+    for (const Posto &p : forma(sede).pulsanti) {
+        if (p.ruolo == ruolo)
+            return QLatin1String(p.nome);
+    }
+    return QString();
 }
 
 ReportEditor::ReportEditor(Sede sede, ContextHelp *help, QWidget *parent) : QWidget(parent), sede_(sede)
 {
-    List1 = ListaReport::crea(this, 8.25);
+    const Forma &f = forma(sede);
+    if (!f.aiuto)
+        help = nullptr;
+    List1 = ListaReport::crea(this, f.punti);
     List1->setFocusPolicy(Qt::StrongFocus);
 
-    auto *etichettaTesto = new QLabel(QStringLiteral("testo da inserire"), this);
+    auto *etichettaTesto = new QLabel(QLatin1String(f.etichetta), this);
     testo = new CasellaRiga(this);
     testo->setObjectName(QStringLiteral("testo"));
     etichettaTesto->setBuddy(testo);
-    testo2 = new QLineEdit(this);
-    testo2->setObjectName(QStringLiteral("testo2"));
-    testo2->hide();
-    // A report line has any length: the boxes keep a taken-out line whole.
-    testo2->setMaxLength(std::numeric_limits<int>::max());
-    // The hidden box only keeps the line: it lays none of it out, which for
-    // a line of megabytes would take seconds and hundreds of megabytes.
-    testo2->setEchoMode(QLineEdit::NoEcho);
-    auto *etichettaNome = new QLabel(QStringLiteral("nome report"), this);
-    Nome = new QLineEdit(this);
-    Nome->setObjectName(QStringLiteral("Nome"));
-    etichettaNome->setBuddy(Nome);
 
     barra_ = new QHBoxLayout;
     barra_->setSpacing(3);
     barra_->addWidget(etichettaTesto);
     barra_->addWidget(testo, 3);
-    barra_->addSpacing(6);
-    barra_->addWidget(etichettaNome);
-    barra_->addWidget(Nome, 1);
-    barra_->addSpacing(6);
+
+    const auto ha = [&f](Ruolo r) {
+        return std::any_of(f.pulsanti.begin(), f.pulsanti.end(), [r](const Posto &p) { return p.ruolo == r; });
+    };
+    // The line taken out is kept for putting back only where it can be.
+    if (ha(Rimetti)) {
+        testo2 = new QLineEdit(this);
+        testo2->setObjectName(QStringLiteral("testo2"));
+        testo2->hide();
+        // A report line has any length: the boxes keep a taken-out line whole.
+        testo2->setMaxLength(std::numeric_limits<int>::max());
+        // The hidden box only keeps the line: it lays none of it out, which
+        // for a line of megabytes would take seconds and hundreds of
+        // megabytes.
+        testo2->setEchoMode(QLineEdit::NoEcho);
+    }
+    if (ha(Salva)) {
+        auto *etichettaNome = new QLabel(QStringLiteral("nome report"), this);
+        Nome = new QLineEdit(this);
+        Nome->setObjectName(QStringLiteral("Nome"));
+        etichettaNome->setBuddy(Nome);
+        barra_->addSpacing(6);
+        barra_->addWidget(etichettaNome);
+        barra_->addWidget(Nome, 1);
+        barra_->addSpacing(6);
+    }
+
     const int lato = Twips::toPixels(450);
-    for (int r = 0; r < NumeroRuoli; ++r) {
-        const Pulsante &p = pulsanti[r];
+    for (const Posto &p : f.pulsanti) {
+        const Pulsante &r = pulsantiPerRuolo[p.ruolo];
         auto *b = new QToolButton(this);
-        b->setObjectName(nome(sede, Ruolo(r)));
-        b->setToolTip(QLatin1String(p.suggerimento));
+        b->setObjectName(QLatin1String(p.nome));
+        b->setToolTip(QLatin1String(p.suggerimento ? p.suggerimento : r.suggerimento));
         b->setFocusPolicy(Qt::StrongFocus);
         b->setFixedSize(lato, lato);
-        if (r == Testata) {
+        if (p.ruolo == Testata) {
             b->setText(QStringLiteral("T"));
             QFont nero(QStringLiteral("Arial Black"));
             nero.setBold(true);
             nero.setPointSize(11);
             b->setFont(nero);
         } else {
-            b->setIcon(IconeReport::icona(p.icona));
+            b->setIcon(IconeReport::icona(r.icona));
             b->setIconSize(QSize(lato - 8, lato - 8));
         }
-        pulsanti_[r] = b;
+        pulsanti_[p.ruolo] = b;
         barra_->addWidget(b);
-        if (help && sede == Sede::Scheda)
-            help->add(b, QString::fromUtf8(p.aiuto));
+        if (help)
+            help->add(b, QString::fromUtf8(r.aiuto));
+        connect(b, &QToolButton::clicked, this, [this, ruolo = p.ruolo] { premi(ruolo); });
     }
-    if (help && sede == Sede::Scheda) {
+    if (help) {
         help->add(List1, QStringLiteral("il doppio click su una riga ne comporta la rimozione,la quale viene "
                                         "temporaneamente inserita nella 'testo da inserire'. un solo click per "
                                         "evidenziare le righe."));
@@ -140,8 +222,8 @@ ReportEditor::ReportEditor(Sede sede, ContextHelp *help, QWidget *parent) : QWid
     }
     box->addLayout(barra_);
 
-    // Only the tab can put a line back before one was taken out.
-    pulsanti_[Rimetti]->setEnabled(sede == Sede::Scheda);
+    if (pulsanti_[Rimetti])
+        pulsanti_[Rimetti]->setEnabled(f.rimettiAttivo);
     abilitaSpostamenti(false);
 
     connect(List1, &QListWidget::itemClicked, this, [this] { abilitaSpostamenti(true); });
@@ -151,21 +233,54 @@ ReportEditor::ReportEditor(Sede sede, ContextHelp *help, QWidget *parent) : QWid
             abilitaSpostamenti(true);
     });
     connect(List1, &QListWidget::itemDoubleClicked, this, [this] { togliRiga(); });
-    connect(pulsanti_[Rimetti], &QToolButton::clicked, this, [this] { rimettiRiga(); });
-    connect(pulsanti_[Giu], &QToolButton::clicked, this, [this] { sposta(true); });
-    connect(pulsanti_[Su], &QToolButton::clicked, this, [this] { sposta(false); });
-    for (Ruolo r : {InTesta, InFondo, SuSelezione})
-        connect(pulsanti_[r], &QToolButton::clicked, this, [this, r] { inserisci(r); });
-    connect(pulsanti_[Testata], &QToolButton::clicked, this, [this] { inserisciTestata(); });
-    connect(pulsanti_[Pulisci], &QToolButton::clicked, this, [this] { pulisci(); });
-    connect(pulsanti_[Salva], &QToolButton::clicked, this, [this] { salva(); });
-    connect(pulsanti_[Carica], &QToolButton::clicked, this, [this] { carica(); });
-    connect(pulsanti_[Stampa], &QToolButton::clicked, this, [this] { stampa(); });
+}
+
+void ReportEditor::premi(Ruolo ruolo)
+{
+    switch (ruolo) {
+    case Rimetti:
+        rimettiRiga();
+        break;
+    case Giu:
+    case Su:
+        sposta(ruolo == Giu);
+        break;
+    case InTesta:
+    case InFondo:
+    case SuSelezione:
+        inserisci(ruolo);
+        break;
+    case Testata:
+        inserisciTestata();
+        break;
+    case Pulisci:
+        pulisci();
+        break;
+    case Salva:
+        salva();
+        break;
+    case Carica:
+        carica();
+        break;
+    case Stampa:
+        stampa();
+        break;
+    case NumeroRuoli:
+        break;
+    }
 }
 
 QStringList ReportEditor::righe() const
 {
     return ListaReport::righe(List1);
+}
+
+void ReportEditor::scrivi(const QStringList &righe)
+{
+    interno_ = true;
+    List1->clear();
+    List1->addItems(righe);
+    interno_ = false;
 }
 
 void ReportEditor::accoda(const QString &riga)
@@ -201,8 +316,10 @@ void ReportEditor::nessunaRigaCorrente()
 
 void ReportEditor::abilitaSpostamenti(bool si)
 {
-    pulsanti_[Giu]->setEnabled(si);
-    pulsanti_[Su]->setEnabled(si);
+    for (Ruolo r : {Giu, Su}) {
+        if (pulsanti_[r])
+            pulsanti_[r]->setEnabled(si);
+    }
 }
 
 void ReportEditor::togliRiga()
@@ -211,10 +328,12 @@ void ReportEditor::togliRiga()
     // Nothing to take out: the list and both boxes stay as they are.
     if (i < 0)
         return;
-    pulsanti_[Rimetti]->setEnabled(true);
     const QString riga = List1->item(i)->text();
     testo->mostraRiga(riga);
-    testo2->setText(riga);
+    if (testo2) {
+        pulsanti_[Rimetti]->setEnabled(true);
+        testo2->setText(riga);
+    }
     interno_ = true;
     delete List1->takeItem(i);
     interno_ = false;
@@ -223,6 +342,8 @@ void ReportEditor::togliRiga()
 
 void ReportEditor::rimettiRiga()
 {
+    if (!testo2)
+        return;
     const int i = indiceCorrente();
     if (i >= 0) {
         interno_ = true;
@@ -287,6 +408,8 @@ void ReportEditor::pulisci()
 
 void ReportEditor::salva()
 {
+    if (!Nome)
+        return;
     const QString nomeReport = Nome->text();
     if (senzaSpazi(nomeReport).isEmpty()) {
         Dialogs::show(this, QStringLiteral("manca il nome del report, inserire il dato e riprovare"));
@@ -330,19 +453,15 @@ void ReportEditor::carica()
                       Attenzione, Dialogs::Ok, Dialogs::Critical);
         return;
     }
-    interno_ = true;
-    List1->clear();
-    List1->addItems(*letto);
-    interno_ = false;
+    scrivi(*letto);
 }
 
 void ReportEditor::stampa()
 {
+    const Forma &f = forma(sede_);
     LinePrinter &printer = LinePrinter::instance();
-    if (!ReportPrinting::stampaReport(righe(), MainModule::instance().OpzStampa.RighePagina, printer)) {
-        QString testoErrore = QStringLiteral("Non è stato possibile stampare il report.");
-        if (!printer.errorString().isEmpty())
-            testoErrore += QStringLiteral("\n\n") + printer.errorString();
-        Dialogs::show(this, testoErrore, Attenzione, Dialogs::Ok, Dialogs::Critical);
+    if (!f.stampa(righe(), MainModule::instance().OpzStampa.*f.righePagina, printer)) {
+        Dialogs::show(this, ReportPrinting::stampaFallita(QLatin1String(f.stampato), printer.errorString()),
+                      Attenzione, Dialogs::Ok, Dialogs::Critical);
     }
 }

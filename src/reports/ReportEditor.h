@@ -14,19 +14,24 @@ class QListWidget;
 class QListWidgetItem;
 class QToolButton;
 
-// The report editor: the list of report lines with the boxes and buttons that
-// insert, take out, put back and move lines, insert the two headers, empty
-// the list, save and load report files and print the report.
+// The editor of a list of report lines: the list with the box and buttons
+// that insert, take out, put back and move lines, insert the two headers,
+// empty the list, save and load report files and print the list.
 //
-// It lives on the "Report" tab of the calculation window and makes up the
-// stand-alone report window; the two name some buttons differently, the
-// tab writes help sentences into the calculation window's help box, and
-// only the tab can put a line back before the first line was taken out.
+// It lives in three places:
+// - the "Report" tab of the calculation window (`Scheda`), whose controls
+//   write their help sentences into the calculation window's help box;
+// - the stand-alone report window (`Finestra`), with other names for some
+//   buttons and the put-back button disabled until a line is taken out;
+// - the print preview of the calculation summary (`Anteprima`), which only
+//   inserts typed lines, takes lines out and prints: it has no hidden box
+//   for putting a line back, no report name, no move, header, clear or file
+//   buttons; its own list font, label and print.
 class ReportEditor : public QWidget
 {
     Q_OBJECT
 public:
-    enum class Sede { Scheda, Finestra };
+    enum class Sede { Scheda, Finestra, Anteprima };
     enum Ruolo {
         Rimetti,     // put the line taken out back at the current line
         Giu,         // move the current line down
@@ -44,17 +49,21 @@ public:
 
     ReportEditor(Sede sede, ContextHelp *help, QWidget *parent = nullptr);
 
-    // The name of the button of a role in the tab or in the window.
+    // The name of the button of a role in a place; empty where the place has
+    // no such button.
     static QString nome(Sede sede, Ruolo ruolo);
+    // The button of a role; nullptr where the place has none.
     QToolButton *pulsante(Ruolo ruolo) const { return pulsanti_[ruolo]; }
     Sede sede() const { return sede_; }
 
     QListWidget *List1 = nullptr;
     CasellaRiga *testo = nullptr;
-    QLineEdit *testo2 = nullptr; // hidden: the last line taken out
-    QLineEdit *Nome = nullptr;
+    QLineEdit *testo2 = nullptr; // hidden: the last line taken out; none in the preview
+    QLineEdit *Nome = nullptr;   // none in the preview
 
     QStringList righe() const;
+    // Replaces the lines of the list.
+    void scrivi(const QStringList &righe);
     // Appends a line after the last one (the report row of a calculation).
     void accoda(const QString &riga);
     // The index of the highlighted line, -1 when none is.
@@ -62,7 +71,7 @@ public:
 
     // A button of the window that holds the editor, put after its own.
     void aggiungiPulsante(QToolButton *b);
-    // In the window, the list takes the window's outer size less 100 twips
+    // In a window, the list takes the window's outer size less 100 twips
     // across and 1000 down; a size that cannot be applied is ignored.
     void seguiFinestra(QSize esterno);
 
@@ -75,9 +84,11 @@ public:
     void pulisci();
     void salva();
     void carica();
+    // The report print, in the preview the preview print.
     void stampa();
 
 private:
+    void premi(Ruolo ruolo);
     void nessunaRigaCorrente();
     void abilitaSpostamenti(bool si);
 

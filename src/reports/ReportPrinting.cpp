@@ -139,3 +139,11 @@ bool ReportPrinting::stampaAnteprima(const QStringList &righe, int righePagina, 
     }
     return pagine.chiudi();
 }
+
+QString ReportPrinting::stampaFallita(const QString &stampato, const QString &motivo)
+{
+    QString testo = QStringLiteral("Non è stato possibile stampare ") + stampato + QLatin1Char('.');
+    if (!motivo.isEmpty())
+        testo += QStringLiteral("\n\n") + motivo;
+    return testo;
+}

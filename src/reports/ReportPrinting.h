@@ -37,4 +37,8 @@ public:
     // failed (its errorString says why).
     static bool stampaReport(const QStringList &righe, int righePagina, LinePrinter &printer);
     static bool stampaAnteprima(const QStringList &righe, int righePagina, LinePrinter &printer);
+
+    // The message of a print that failed: what was to be printed ("il
+    // report", "il riepilogo"), then the printer's reason when it gives one.
+    static QString stampaFallita(const QString &stampato, const QString &motivo);
 };

@@ -1,17 +1,15 @@
 #pragma once
 
-#include "CasellaRiga.h"
+#include "FinestraReport.h"
 
-#include <QStringList>
-#include <QWidget>
-
+class CasellaRiga;
 class QListWidget;
 class QToolButton;
 
 // The print preview of the calculation summary, "Anteprima stampa pagina
-// prospetto tabellare": the summary's lines, which the user may add to or
-// take lines from, and their print.
-class STP1 : public QWidget
+// prospetto tabellare": the summary's lines in the report editor of the
+// preview, where the user may add lines or take them out, and print them.
+class STP1 : public FinestraReport
 {
     Q_OBJECT
 public:
@@ -20,28 +18,12 @@ public:
 
     explicit STP1(QWidget *parent = nullptr);
 
-    void load();
-    // Replaces the lines of the list.
-    void scrivi(const QStringList &righe);
-    QStringList righe() const;
-
+    // The editor's controls under their names in this window; `SSCommand2`
+    // (" Uscita ") closes it.
     QListWidget *List1 = nullptr;
     CasellaRiga *testo = nullptr;
     QToolButton *Command3D1 = nullptr; // insert at the top
     QToolButton *SSCommand1 = nullptr; // insert at the current line
     QToolButton *SSCommand3 = nullptr; // append
     QToolButton *Stampa = nullptr;
-    QToolButton *SSCommand2 = nullptr; // close
-
-    void stampa();
-
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-
-private:
-    // The list takes the window's outer size less 100 twips across and 1000
-    // down; a size that cannot be applied is ignored.
-    void adattaLista();
-    int indiceCorrente() const;
-    void togliRiga();
 };

@@ -3,28 +3,15 @@
 #include "IconeReport.h"
 #include "ReportEditor.h"
 #include "ReportHeaders.h"
-#include "common/Twips.h"
 #include "widgets/ChildWindows.h"
 
 #include <QListWidget>
 #include <QToolButton>
-#include <QVBoxLayout>
 
-STP2::STP2(QWidget *parent) : QWidget(parent)
+STP2::STP2(QWidget *parent)
+    : FinestraReport(ReportEditor::Sede::Finestra, QStringLiteral("STP2"), QStringLiteral("Anteprima stampa reporto dati"),
+                     WidthTwips, HeightTwips, QStringLiteral("chiudi maschera"), parent)
 {
-    setObjectName(QStringLiteral("STP2"));
-    setWindowTitle(QStringLiteral("Anteprima stampa reporto dati"));
-    resize(Twips::toPixels(WidthTwips), Twips::toPixels(HeightTwips));
-
-    auto *box = new QVBoxLayout(this);
-    box->setContentsMargins(0, 0, 0, 0);
-    editor = new ReportEditor(ReportEditor::Sede::Finestra, nullptr, this);
-    box->addWidget(editor);
-
-    SSCommand2 = new QToolButton(this);
-    SSCommand2->setObjectName(QStringLiteral("SSCommand2"));
-    SSCommand2->setToolTip(QStringLiteral("chiudi maschera"));
-    SSCommand2->setIcon(IconeReport::icona(IconeReport::Tipo::Chiudi));
     SSCommand11 = new QToolButton(this);
     SSCommand11->setObjectName(QStringLiteral("SSCommand11"));
     SSCommand11->setToolTip(QStringLiteral("nuova maschera"));
@@ -32,15 +19,13 @@ STP2::STP2(QWidget *parent) : QWidget(parent)
     editor->aggiungiPulsante(SSCommand11);
     editor->aggiungiPulsante(SSCommand2);
 
-    connect(SSCommand2, &QToolButton::clicked, this, [this] { ChildWindows::close(this); });
     connect(SSCommand11, &QToolButton::clicked, this, [] { nuova(); });
 }
 
 void STP2::load()
 {
     editor->List1->addItems(ReportHeaders::TestataTrimestre());
-    ChildWindows::show(this);
-    editor->seguiFinestra(ChildWindows::outerSize(this));
+    FinestraReport::load();
 }
 
 STP2 *STP2::nuova()
@@ -49,10 +34,4 @@ STP2 *STP2::nuova()
     ChildWindows::adopt(w);
     w->load();
     return w;
-}
-
-void STP2::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    editor->seguiFinestra(ChildWindows::outerSize(this));
 }

@@ -1,14 +1,13 @@
 #pragma once
 
-#include <QWidget>
+#include "FinestraReport.h"
 
 class QToolButton;
-class ReportEditor;
 
 // The stand-alone report window, "Anteprima stampa reporto dati": the report
 // editor outside the calculation window, with a button that closes it and
 // one that opens a further, independent window of its own kind.
-class STP2 : public QWidget
+class STP2 : public FinestraReport
 {
     Q_OBJECT
 public:
@@ -22,10 +21,6 @@ public:
     // "nuova maschera": a new window that nothing but itself holds.
     static STP2 *nuova();
 
-    ReportEditor *editor = nullptr;
-    QToolButton *SSCommand2 = nullptr;  // "chiudi maschera"
+    // `SSCommand2`: "chiudi maschera".
     QToolButton *SSCommand11 = nullptr; // "nuova maschera"
-
-protected:
-    void resizeEvent(QResizeEvent *event) override;
 };

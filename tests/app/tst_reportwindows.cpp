@@ -36,6 +36,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 #include <unistd.h>
@@ -55,6 +56,8 @@ private slots:
     void staffaShowsTheDefaultWindow();
     void newWindowsAreIndependent();
     void listFollowsTheWindow();
+    void buttonsFromLeftToRight_data();
+    void buttonsFromLeftToRight();
     void reportRowGoesToTheReportTab();
     void reportButtonsHelp();
     void summaryInThePreview();
@@ -219,6 +222,52 @@ void TstReportWindows::listFollowsTheWindow()
     QMdiSubWindow *pf = frameOf(p);
     pf->resize(pf->width() + 50, pf->height() + 30);
     QTRY_COMPARE(p->List1->size(), pf->size() - QSize(px(100), px(1000)));
+}
+
+void TstReportWindows::buttonsFromLeftToRight_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::newRow("report window") << QStringLiteral("STP2")
+                                   << QStringList{"Command3D1", "SSCommand1", "SSCommand3", "SSCommand4",
+                                                  "SSCommand6", "SSCommand5", "SSCommand7", "Pulisci",
+                                                  "OK", "Command3D2", "Stampa", "SSCommand11", "SSCommand2"};
+    QTest::newRow("preview") << QStringLiteral("STP1")
+                             << QStringList{"Command3D1", "SSCommand1", "SSCommand3", "Stampa", "SSCommand2"};
+}
+
+// Each window's buttons in one row under its list, its own last: the
+// preview has no put-back, move, header, clear or file buttons, and no box
+// for a report name.
+void TstReportWindows::buttonsFromLeftToRight()
+{
+    QFETCH(QString, window);
+    QFETCH(QStringList, buttons);
+    start();
+    QWidget *w = nullptr;
+    if (window == QLatin1String("STP2")) {
+        w = Forms::stp2().show();
+    } else {
+        QTest::mouseClick(taeg()->contoCorrente->SSCommand2, Qt::LeftButton);
+        w = Forms::stp1().get();
+    }
+    QVERIFY(w);
+    QList<QToolButton *> row = w->findChildren<QToolButton *>();
+    std::sort(row.begin(), row.end(), [w](QToolButton *a, QToolButton *b) {
+        return a->mapTo(w, QPoint()).x() < b->mapTo(w, QPoint()).x();
+    });
+    QStringList names;
+    for (QToolButton *b : row) {
+        QVERIFY(b->isVisible());
+        QCOMPARE(b->mapTo(w, QPoint()).y(), row.first()->mapTo(w, QPoint()).y());
+        QCOMPARE(b->size(), row.first()->size());
+        names << b->objectName();
+    }
+    QCOMPARE(names, buttons);
+    QListWidget *list = w->findChild<QListWidget *>(QStringLiteral("List1"));
+    QVERIFY(list);
+    QVERIFY(list->geometry().bottom() < row.first()->mapTo(list->parentWidget(), QPoint()).y());
+    QCOMPARE(w->findChild<QLineEdit *>(QStringLiteral("Nome")) != nullptr, window == QLatin1String("STP2"));
 }
 
 void TstReportWindows::reportRowGoesToTheReportTab()

@@ -60,7 +60,6 @@ private slots:
     void commissionMoveOntoTheSameText();
     void helpSentences();
     void reportButtonPictures();
-    void screenshot();
 
 private:
     template <typename T = QWidget>
@@ -669,24 +668,6 @@ void TstContoCorrenteTab::reportButtonPictures()
         QVERIFY(!b->icon().isNull());
         QVERIFY(!b->icon().pixmap(b->iconSize()).isNull());
     }
-}
-
-void TstContoCorrenteTab::screenshot()
-{
-    const QString path = qEnvironmentVariable("VRN_SCREENSHOT");
-    if (path.isEmpty())
-        QSKIP("set VRN_SCREENSHOT to a PNG file to take a picture of the tab");
-    chooseYear(anno_);
-    click("Command3");
-    click("Command8");
-    type("NumeriD", QStringLiteral("9100000"));
-    type("intDare", QStringLiteral("1822,34"));
-    type("ComMS", QStringLiteral("150"));
-    type("speseN", QStringLiteral("120"));
-    type("fido", QStringLiteral("50000"));
-    click("OK");
-    QTest::qWait(50);
-    QVERIFY(taeg_->grab().save(path));
 }
 
 QTEST_MAIN(TstContoCorrenteTab)

@@ -68,7 +68,6 @@ private slots:
     void printPages();
     void printCancelledOrNothingToPrint();
     void printerFailure();
-    void screenshot();
 
 private:
     template <typename T = QLineEdit>
@@ -112,11 +111,7 @@ void TstMutuoTab::init()
     QVERIFY(tab_);
     taeg_->findChild<QTabWidget *>(QStringLiteral("SSTab1"))->setCurrentWidget(tab_);
     QApplication::setActiveWindow(taeg_);
-    // A picture taken on a display without a window manager needs no focus.
-    if (qEnvironmentVariableIsEmpty("VRN_SCREENSHOT"))
-        QVERIFY(QTest::qWaitForWindowActive(taeg_));
-    else
-        QVERIFY(QTest::qWaitForWindowExposed(taeg_));
+    QVERIFY(QTest::qWaitForWindowActive(taeg_));
     dialogs_->messages.clear();
 }
 
@@ -637,28 +632,6 @@ void TstMutuoTab::printerFailure()
     // The program goes on: the next press works.
     press();
     QCOMPARE(c<QListWidget>("LstPianoAmm")->count(), 15);
-}
-
-void TstMutuoTab::screenshot()
-{
-    const QString path = qEnvironmentVariable("VRN_SCREENSHOT");
-    if (path.isEmpty())
-        QSKIP("set VRN_SCREENSHOT to a PNG file to take a picture of the tab");
-    const QString size = qEnvironmentVariable("VRN_SCREENSHOT_SIZE");
-    if (!size.isEmpty()) {
-        const QStringList wh = size.split(QLatin1Char('x'));
-        taeg_->resize(wh.value(0).toInt(), wh.value(1).toInt());
-    }
-    box("txtData")->setText(QStringLiteral("15/03/2011"));
-    box("anniX")->setText(QStringLiteral("20"));
-    fill("100.000", "240", "5");
-    box("SpesaUT")->setText(QStringLiteral("1.000"));
-    box("SpesaM")->setText(QStringLiteral("2"));
-    press();
-    QTest::qWait(50);
-    QVERIFY(taeg_->grab().save(path));
-    qInfo() << "window" << taeg_->size() << "minimum" << taeg_->minimumSizeHint() << "tab minimum"
-            << tab_->minimumSizeHint();
 }
 
 QTEST_MAIN(TstMutuoTab)

@@ -196,7 +196,17 @@ void TstRateTable::failedWriteChangesNothing()
     QCOMPARE(t().aggiungiPeriodo(folder(), period(QStringLiteral("32011"), 5)), RateTable::Esito::ScritturaFallita);
     QCOMPARE(t().NumTassi, qint16(2));
     QCOMPARE(fileBytes("NtassiU.dat"), rates);
-    Q_UNUSED(counts);
+    // Nothing was written in the count's place; with the count put back,
+    // the files read as the two periods the table holds.
+    QVERIFY(QFileInfo(dir_.filePath("NRectassiU.dat")).isDir());
+    QVERIFY(QDir(dir_.path()).rmdir(QStringLiteral("NRectassiU.dat")));
+    QVERIFY(RateFiles::writeFile(dir_.path(), "NRectassiU.dat", counts));
+    const auto held = t().TabTassi;
+    t().reset();
+    t().LeggiTassi(folder());
+    QCOMPARE(t().NumTassi, qint16(2));
+    for (int k = 1; k <= 2; ++k)
+        QCOMPARE(t().TabTassi[k].toBytes(), held[k].toBytes());
 
     QCOMPARE(t().aggiungiPeriodo(QStringLiteral("/no/such/folder/"), period(QStringLiteral("32011"), 5)),
              RateTable::Esito::ScritturaFallita);

@@ -50,7 +50,6 @@ private slots:
     void savedPeriodReachesTheCalculation();
     void headingsStandOverTheirColumns_data();
     void headingsStandOverTheirColumns();
-    void screenshot();
 
 private:
     template <typename T = QWidget>
@@ -730,15 +729,6 @@ void TstUsurari::headingsStandOverTheirColumns()
     QCOMPARE(after.size(), before.size());
     for (qsizetype i = 0; i < after.size(); ++i)
         QCOMPARE(after.at(i), before.at(i).translated(-14, 0));
-}
-
-void TstUsurari::screenshot()
-{
-    const QString path = qEnvironmentVariable("VRN_SCREENSHOT");
-    if (path.isEmpty())
-        QSKIP("set VRN_SCREENSHOT to a PNG file to take a picture of the window");
-    recall(0);
-    QVERIFY(win_->grab().save(path));
 }
 
 QTEST_MAIN(TstUsurari)

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
@@ -20,6 +21,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
 #include <memory>
 #include <sys/resource.h>
@@ -41,6 +43,8 @@ private slots:
 
     void buttons_data();
     void buttons();
+    void whatEachPlaceHas_data();
+    void whatEachPlaceHas();
     void helpOfTheBoxes();
     void pointerWritesTheHelp();
     void headerGoesAboveTheRows();
@@ -82,6 +86,8 @@ private slots:
     void print_data();
     void print();
     void printerFailureIsReported();
+    void printerFailureMessage_data();
+    void printerFailureMessage();
 
 private:
     ReportEditor *make(Sede sede);
@@ -153,7 +159,7 @@ ReportEditor *TstReportEditor::make(Sede sede)
     auto *e = new ReportEditor(sede, help_, window_.get());
     box->addWidget(e, 1);
     box->addWidget(helpBox_);
-    if (sede == Sede::Finestra)
+    if (sede != Sede::Scheda)
         e->seguiFinestra(QSize(1000, 600));
     e->List1->addItems(ReportHeaders::TestataTrimestre());
     window_->resize(1100, 700);
@@ -232,6 +238,87 @@ void TstReportEditor::buttons()
     } else {
         QVERIFY(!b->icon().isNull());
     }
+}
+
+void TstReportEditor::whatEachPlaceHas_data()
+{
+    QTest::addColumn<Sede>("sede");
+    QTest::addColumn<QStringList>("buttons"); // from left to right
+    QTest::addColumn<QStringList>("tooltips");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("nameAndKeptLine"); // the boxes Nome and testo2
+    QTest::addColumn<bool>("help");
+    const QStringList tooltips{"Aggiungi riga in testa", "sposta riga in basso",  "sposta riga in alto",
+                               "Aggiungi riga in testa", "Aggiungi riga in testa", "Aggiungi riga su selezione",
+                               "Aggiungi testata",       "elimina tutto",          "salva report",
+                               "Carica report",          "Stampa report"};
+    QTest::newRow("tab") << Sede::Scheda
+                         << QStringList{"Command3D1", "SSCommand4", "SSCommand5", "SSCommand7", "SSCommand8",
+                                        "SSCommand9", "SSCommand10", "Pulisci", "SSCommand6", "Command3D2", "Stampa"}
+                         << tooltips << "testo da inserire" << 8.25 << true << true;
+    QTest::newRow("window") << Sede::Finestra
+                            << QStringList{"Command3D1", "SSCommand1", "SSCommand3", "SSCommand4", "SSCommand6",
+                                           "SSCommand5", "SSCommand7", "Pulisci", "OK", "Command3D2", "Stampa"}
+                            << tooltips << "testo da inserire" << 8.25 << true << false;
+    // The preview only inserts typed lines, takes lines out and prints.
+    QTest::newRow("preview") << Sede::Anteprima << QStringList{"Command3D1", "SSCommand1", "SSCommand3", "Stampa"}
+                             << QStringList{"Aggiungi riga in testa", "Aggiungi riga su selezione",
+                                            "Aggiungi riga in testa", "Stampa"}
+                             << "Testo da aggiungere alla maschera" << 9.75 << false << false;
+}
+
+// The places of the editor differ in their buttons and in what they keep,
+// show and say; each works only with what it has.
+void TstReportEditor::whatEachPlaceHas()
+{
+    QFETCH(Sede, sede);
+    QFETCH(QStringList, buttons);
+    QFETCH(QStringList, tooltips);
+    QFETCH(QString, label);
+    QFETCH(double, points);
+    QFETCH(bool, nameAndKeptLine);
+    QFETCH(bool, help);
+    ReportEditor *e = make(sede);
+    QVERIFY(e);
+    QList<QToolButton *> row = e->findChildren<QToolButton *>();
+    std::sort(row.begin(), row.end(), [](QToolButton *a, QToolButton *b) { return a->x() < b->x(); });
+    QStringList names;
+    QStringList tips;
+    for (QToolButton *b : row) {
+        QVERIFY(b->isVisible());
+        QCOMPARE(b->y(), row.first()->y());
+        names << b->objectName();
+        tips << b->toolTip();
+        QCOMPARE(help_->sentence(b).isEmpty(), !help);
+    }
+    QCOMPARE(names, buttons);
+    QCOMPARE(tips, tooltips);
+    QCOMPARE(e->testo->objectName(), QStringLiteral("testo"));
+    const QList<QLabel *> labels = e->findChildren<QLabel *>();
+    const auto buddy = std::find_if(labels.begin(), labels.end(), [e](QLabel *l) { return l->buddy() == e->testo; });
+    QVERIFY(buddy != labels.end());
+    QCOMPARE((*buddy)->text(), label);
+    QCOMPARE(e->List1->font().pointSizeF(), points);
+    QCOMPARE(e->List1->font().family(), QStringLiteral("Courier New"));
+    QCOMPARE(e->Nome != nullptr, nameAndKeptLine);
+    QCOMPARE(e->testo2 != nullptr, nameAndKeptLine);
+    QCOMPARE(e->findChild<QLineEdit *>(QStringLiteral("Nome")) != nullptr, nameAndKeptLine);
+    QCOMPARE(e->findChild<QLineEdit *>(QStringLiteral("testo2")) != nullptr, nameAndKeptLine);
+    QCOMPARE(help_->sentence(e->List1).isEmpty(), !help);
+    QCOMPARE(help_->sentence(e->testo).isEmpty(), !help);
+
+    // A line taken out goes into the box; where no line is kept for putting
+    // back, the list is edited all the same.
+    e->List1->clear();
+    e->List1->addItems({"a", "b", "c"});
+    doubleClick(e->List1, 1);
+    QCOMPARE(e->righe(), QStringList({"a", "c"}));
+    QCOMPARE(e->testo->text(), QStringLiteral("b"));
+    QCOMPARE(e->indiceCorrente(), -1);
+    click(e->List1, 1);
+    press(e, ReportEditor::SuSelezione);
+    QCOMPARE(e->righe(), QStringList({"a", "b", "c"}));
 }
 
 void TstReportEditor::helpOfTheBoxes()
@@ -954,6 +1041,35 @@ void TstReportEditor::printerFailureIsReported()
     press(e, ReportEditor::Stampa);
     QCOMPARE(printer_->documents.size(), 1);
     QCOMPARE(e->List1->count(), 3);
+}
+
+void TstReportEditor::printerFailureMessage_data()
+{
+    QTest::addColumn<Sede>("sede");
+    QTest::addColumn<QString>("text");
+    const QString report = QString::fromUtf8("Non è stato possibile stampare il report.\n\nprinter failure");
+    QTest::newRow("tab") << Sede::Scheda << report;
+    QTest::newRow("window") << Sede::Finestra << report;
+    QTest::newRow("preview") << Sede::Anteprima
+                             << QString::fromUtf8("Non è stato possibile stampare il riepilogo.\n\nprinter failure");
+}
+
+// The message of a print that failed names what was printed and gives the
+// printer's reason.
+void TstReportEditor::printerFailureMessage()
+{
+    QFETCH(Sede, sede);
+    QFETCH(QString, text);
+    ReportEditor *e = make(sede);
+    QVERIFY(e);
+    printer_->setFailing(true);
+    press(e, ReportEditor::Stampa);
+    QCOMPARE(dialogs_->messages.size(), 1);
+    const Dialogs::Message &m = dialogs_->messages.first();
+    QCOMPARE(m.text, text);
+    QCOMPARE(m.title, QStringLiteral("ATTENZIONE"));
+    QCOMPARE(m.buttons, Dialogs::Buttons(Dialogs::Ok));
+    QCOMPARE(m.icon, Dialogs::Critical);
 }
 
 QTEST_MAIN(TstReportEditor)
