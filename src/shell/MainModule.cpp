@@ -76,6 +76,16 @@ void MainModule::leggiImposta()
     Imposta = RecImposta::fromBytes(file.read(1));
 }
 
+EsitoFile MainModule::salvaOpzStampa() const
+{
+    return opzStampaFile(PercorsoDati).tryReplace(1, OpzStampa.toBytes());
+}
+
+EsitoFile MainModule::salvaImposta() const
+{
+    return impostaFile(PercorsoDati).tryReplace(1, Imposta.toBytes());
+}
+
 void MainModule::scriviOpzStampa() const
 {
     opzStampaFile(PercorsoDati).replace(1, OpzStampa.toBytes());
