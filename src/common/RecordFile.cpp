@@ -216,6 +216,13 @@ bool RecordFile::isSpecial() const
     return kindOf(path()) == Kind::Altro;
 }
 
+QString RecordFile::nonUsabile(const QString &path)
+{
+    return QStringLiteral("\"%1\" non è un file ordinario (è una cartella, un collegamento simbolico, una pipe o "
+                          "un dispositivo) e non può essere usato come file di dati")
+        .arg(QDir::toNativeSeparators(path));
+}
+
 QString RecordFile::path() const
 {
     return resolve(folder_, name_);

@@ -40,6 +40,9 @@ public:
 
     // True when the name is taken by something that is not a regular file.
     bool isSpecial() const;
+    // The sentence that names such a file in the messages that say it is
+    // left alone.
+    static QString nonUsabile(const QString &path);
 
     // The number of whole records the file holds (0 when it does not exist).
     int recordCount() const;
