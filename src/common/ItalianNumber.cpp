@@ -2,17 +2,13 @@
 
 #include "Arith.h"
 #include "StepFailure.h"
+#include "Testo.h"
 
 #include <charconv>
 #include <cmath>
 #include <string>
 
 namespace {
-
-bool isBlank(QChar c)
-{
-    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
-}
 
 bool isDigit(QChar c)
 {
@@ -35,17 +31,13 @@ std::optional<double> toDouble(const std::string &s)
 
 } // namespace
 
-std::optional<double> ItalianNumber::tryRead(const QString &text)
+std::optional<double> ItalianNumber::tryRead(const QString &whole)
 {
-    int b = 0;
-    int e = text.size();
-    while (b < e && isBlank(text.at(b)))
-        ++b;
-    while (e > b && isBlank(text.at(e - 1)))
-        --e;
+    const QStringView text = senzaAiLati(whole, spazioOTab);
+    const qsizetype e = text.size();
 
     std::string c;
-    int i = b;
+    qsizetype i = 0;
     if (i < e && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-'))) {
         if (text.at(i) == QLatin1Char('-'))
             c += '-';
@@ -112,7 +104,7 @@ double ItalianNumber::leading(const QString &text)
 {
     int i = 0;
     const int n = text.size();
-    while (i < n && isBlank(text.at(i)))
+    while (i < n && spazioOTab(text.at(i)))
         ++i;
     std::string c;
     if (i < n && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-'))) {

@@ -220,6 +220,16 @@ const NumberFormat::Pattern &readPattern(const QString &text)
 class NumberFormatWriter
 {
 public:
+    // The text of `value` in the pattern, of `significant` digits at most.
+    template <typename T>
+    static void append(const NumberFormat::Pattern &pat, T value, int significant, QString &out)
+    {
+        if (pat.plain_)
+            out += plainText(value, significant);
+        else
+            write(toDecimal(value, significant), pat, out);
+    }
+
     static void write(Decimal d, const NumberFormat::Pattern &pat, QString &out)
     {
         roundTo(d, pat.maxDecimals_);
@@ -273,28 +283,21 @@ NumberFormat::Pattern::Pattern(QStringView pattern)
 
 QString NumberFormat::Pattern::format(double value) const
 {
-    if (plain_)
-        return plainText(value, 15);
     QString out;
-    NumberFormatWriter::write(toDecimal(value, 15), *this, out);
+    NumberFormatWriter::append(*this, value, 15, out);
     return out;
 }
 
 QString NumberFormat::Pattern::formatSingle(float value) const
 {
-    if (plain_)
-        return plainText(value, 7);
     QString out;
-    NumberFormatWriter::write(toDecimal(value, 7), *this, out);
+    NumberFormatWriter::append(*this, value, 7, out);
     return out;
 }
 
 void NumberFormat::Pattern::append(QString &out, double value) const
 {
-    if (plain_)
-        out += plainText(value, 15);
-    else
-        NumberFormatWriter::write(toDecimal(value, 15), *this, out);
+    NumberFormatWriter::append(*this, value, 15, out);
 }
 
 QString NumberFormat::format(double value, const QString &pattern)

@@ -2,6 +2,7 @@
 
 #include "Cp1252.h"
 #include "SalvaIntero.h"
+#include "Testo.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -12,21 +13,10 @@ namespace {
 
 constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
-bool blank(QChar c)
-{
-    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
-}
-
 // The text without the blanks (spaces and tabs) at either end.
 QStringView withoutBlanks(QStringView s)
 {
-    qsizetype b = 0;
-    qsizetype e = s.size();
-    while (b < e && blank(s.at(b)))
-        ++b;
-    while (e > b && blank(s.at(e - 1)))
-        --e;
-    return s.mid(b, e - b);
+    return senzaAiLati(s, spazioOTab);
 }
 
 bool quoted(QStringView s)
@@ -91,7 +81,7 @@ QHash<QString, QString> values(const QString &text)
 QByteArray written(const QString &value)
 {
     const QStringView v(value);
-    const bool quote = !v.isEmpty() && (blank(v.front()) || blank(v.back()) || quoted(v));
+    const bool quote = !v.isEmpty() && (spazioOTab(v.front()) || spazioOTab(v.back()) || quoted(v));
     return quote ? '"' + value.toUtf8() + '"' : value.toUtf8();
 }
 

@@ -1,5 +1,6 @@
 #include "RecordFile.h"
 
+#include "FileOrdinario.h"
 #include "StepFailure.h"
 
 #include <QDir>
@@ -19,27 +20,23 @@ namespace {
 
 constexpr mode_t OwnerOnly = S_IRUSR | S_IWUSR;
 
-std::string notRegular(const QString &path)
+using Kind = FileOrdinario::Tipo;
+
+QString notRegular(const QString &path)
 {
-    return QStringLiteral("\"%1\" non è un file ordinario").arg(QDir::toNativeSeparators(path)).toStdString();
+    return QStringLiteral("\"%1\" non è un file ordinario").arg(QDir::toNativeSeparators(path));
 }
 
-// The system's reason for the last failed call, as the user reads it.
-std::string reason(int error)
+[[noreturn]] void fail(const QString &why)
 {
-    return QString::fromLocal8Bit(std::strerror(error)).toStdString();
+    throw StepFailure(why.toStdString());
 }
-
-enum class Kind { Missing, Regular, Other };
 
 // What stands at the path itself: a link is not followed, and counts as
 // something other than a regular file, whatever it points to.
 Kind kindOf(const QString &path)
 {
-    struct stat st {};
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
-        return Kind::Missing;
-    return S_ISREG(st.st_mode) ? Kind::Regular : Kind::Other;
+    return FileOrdinario::tipo(path, FileOrdinario::Collegamento::Rifiuta);
 }
 
 // An open file descriptor, closed when it goes.
@@ -68,50 +65,48 @@ private:
 };
 
 // Opens an existing regular file without following a link and without
-// waiting on a pipe; anything else fails.
+// waiting on a pipe; anything else fails, with the reason for the user in
+// `why`.
+int openRegular(const QString &path, int flags, QString &why)
+{
+    const FileOrdinario::Apertura a = FileOrdinario::apri(path, flags, FileOrdinario::Collegamento::Rifiuta);
+    if (a.nonOrdinario)
+        why = notRegular(path);
+    else if (a.fd < 0)
+        why = FileOrdinario::motivo(a.errore);
+    return a.fd;
+}
+
 int openRegular(const QString &path, int flags)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        const int error = errno;
-        if (error == ELOOP || error == ENXIO || error == EISDIR)
-            throw StepFailure(notRegular(path));
-        throw StepFailure(reason(error));
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        throw StepFailure(notRegular(path));
-    }
+    QString why;
+    const int fd = openRegular(path, flags, why);
+    if (fd < 0)
+        fail(why);
     return fd;
 }
 
-off_t sizeOf(int fd)
-{
-    struct stat st {};
-    if (::fstat(fd, &st) != 0)
-        throw StepFailure(reason(errno));
-    return st.st_size;
-}
-
-void writeAll(int fd, const char *data, qint64 length, off_t offset)
+// Writes the whole of `data` at `offset`: 0, or the system's error.
+int writeAll(int fd, const char *data, qint64 length, off_t offset)
 {
     while (length > 0) {
         const ssize_t done = ::pwrite(fd, data, std::size_t(length), offset);
         if (done < 0 && errno == EINTR)
             continue;
         if (done <= 0)
-            throw StepFailure(reason(done < 0 ? errno : EIO));
+            return done < 0 ? errno : EIO;
         data += done;
         length -= done;
         offset += done;
     }
+    return 0;
 }
 
-// Copies the bytes from `at` to `end` of `from` into the same place of `to`;
-// false when the source ends before. The system copies them itself where it
-// can, else they go through a buffer of fixed size.
-bool copyRange(int from, int to, off_t at, off_t end, std::vector<char> &buffer)
+// Copies the bytes from `at` to `end` of `from` into the same place of `to`:
+// 0, or the system's error; `cut` tells that the source ended before. The
+// system copies them itself where it can, else they go through a buffer of
+// fixed size.
+int copyRange(int from, int to, off_t at, off_t end, std::vector<char> &buffer, bool &cut)
 {
     bool bySystem = true;
     while (at < end) {
@@ -130,24 +125,29 @@ bool copyRange(int from, int to, off_t at, off_t end, std::vector<char> &buffer)
             if (buffer.empty())
                 buffer.resize(std::size_t(1) << 20);
             done = ::pread(from, buffer.data(), std::min(want, buffer.size()), at);
-            if (done > 0)
-                writeAll(to, buffer.data(), done, at);
+            if (done > 0) {
+                if (const int error = writeAll(to, buffer.data(), done, at))
+                    return error;
+            }
         }
         if (done < 0 && errno == EINTR)
             continue;
         if (done < 0)
-            throw StepFailure(reason(errno));
-        if (done == 0)
-            return false; // the file was cut meanwhile
+            return errno;
+        if (done == 0) {
+            cut = true; // the file was cut meanwhile
+            return 0;
+        }
         at += done;
     }
-    return true;
+    return 0;
 }
 
 // Copies the first `size` bytes of `from` into `to`, a piece at a time, so
 // that a file of any length costs the same small memory; the holes of a
-// sparse file are not read and stay holes in the copy.
-void copyContent(int from, int to, off_t size)
+// sparse file are not read and stay holes in the copy. 0, or the system's
+// error.
+int copyContent(int from, int to, off_t size)
 {
     std::vector<char> buffer;
     off_t at = 0;
@@ -163,12 +163,16 @@ void copyContent(int from, int to, off_t size)
             if (hole <= data)
                 hole = size;
         }
-        if (data >= size || !copyRange(from, to, data, hole, buffer))
+        if (data >= size)
+            break;
+        bool cut = false;
+        if (const int error = copyRange(from, to, data, hole, buffer, cut))
+            return error;
+        if (cut)
             break;
         at = hole;
     }
-    if (::ftruncate(to, size) != 0)
-        throw StepFailure(reason(errno));
+    return ::ftruncate(to, size) != 0 ? errno : 0;
 }
 
 mode_t currentUmask()
@@ -190,7 +194,7 @@ QString RecordFile::resolve(const QString &folder, const QString &name)
     const QDir dir(folder);
     const QString exact = dir.filePath(name);
     const Kind exactKind = kindOf(exact);
-    if (exactKind == Kind::Regular)
+    if (exactKind == Kind::Ordinario)
         return exact;
     // A regular file wins over anything else of the same name.
     const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -199,17 +203,24 @@ QString RecordFile::resolve(const QString &folder, const QString &name)
         if (entry.compare(name, Qt::CaseInsensitive) != 0)
             continue;
         const Kind kind = kindOf(dir.filePath(entry));
-        if (kind == Kind::Regular)
+        if (kind == Kind::Ordinario)
             return dir.filePath(entry);
-        if (kind == Kind::Other && special.isEmpty())
+        if (kind == Kind::Altro && special.isEmpty())
             special = dir.filePath(entry);
     }
-    return (special.isEmpty() || exactKind != Kind::Missing) ? exact : special;
+    return (special.isEmpty() || exactKind != Kind::Mancante) ? exact : special;
 }
 
 bool RecordFile::isSpecial() const
 {
-    return kindOf(path()) == Kind::Other;
+    return kindOf(path()) == Kind::Altro;
+}
+
+QString RecordFile::nonUsabile(const QString &path)
+{
+    return QStringLiteral("\"%1\" non è un file ordinario (è una cartella, un collegamento simbolico, una pipe o "
+                          "un dispositivo) e non può essere usato come file di dati")
+        .arg(QDir::toNativeSeparators(path));
 }
 
 QString RecordFile::path() const
@@ -225,11 +236,11 @@ void RecordFile::ensureExists() const
 void RecordFile::ensureExistsAt(const QString &p) const
 {
     switch (kindOf(p)) {
-    case Kind::Regular:
+    case Kind::Ordinario:
         return;
-    case Kind::Other:
-        throw StepFailure(notRegular(p));
-    case Kind::Missing:
+    case Kind::Altro:
+        fail(notRegular(p));
+    case Kind::Mancante:
         break;
     }
     // Created only where nothing stands, not even a link that points
@@ -238,11 +249,11 @@ void RecordFile::ensureExistsAt(const QString &p) const
                           ownerOnly_ ? OwnerOnly : mode_t(0666));
     if (fd < 0) {
         const int error = errno;
-        if (error == EEXIST && kindOf(p) == Kind::Regular)
+        if (error == EEXIST && kindOf(p) == Kind::Ordinario)
             return; // made by someone else meanwhile
         if (error == EEXIST || error == ELOOP)
-            throw StepFailure(notRegular(p));
-        throw StepFailure("cannot create " + p.toStdString() + ": " + reason(error));
+            fail(notRegular(p));
+        fail(QStringLiteral("cannot create %1: %2").arg(p, FileOrdinario::motivo(error)));
     }
     ::close(fd);
 }
@@ -268,7 +279,7 @@ QByteArray RecordFile::read(int n) const
         if (r < 0 && errno == EINTR)
             continue;
         if (r < 0)
-            throw StepFailure("cannot read " + p.toStdString() + ": " + reason(errno));
+            fail(QStringLiteral("cannot read %1: %2").arg(p, FileOrdinario::motivo(errno)));
         if (r == 0)
             break; // past the end: zeros
         got += r;
@@ -285,33 +296,37 @@ void RecordFile::write(int n, const QByteArray &record) const
     ensureExistsAt(p);
     const Descriptor f(openRegular(p, O_RDWR));
     const off_t offset = off_t(n - 1) * length_;
-    try {
-        if (sizeOf(f.get()) < offset && ::ftruncate(f.get(), offset) != 0)
-            throw StepFailure(reason(errno));
-        writeAll(f.get(), record.constData(), record.size(), offset);
-    } catch (const StepFailure &e) {
-        throw StepFailure("cannot write " + p.toStdString() + ": " + e.what());
-    }
+    struct stat st {};
+    int error = ::fstat(f.get(), &st) != 0 ? errno : 0;
+    if (error == 0 && st.st_size < offset && ::ftruncate(f.get(), offset) != 0)
+        error = errno;
+    if (error == 0)
+        error = writeAll(f.get(), record.constData(), record.size(), offset);
+    if (error != 0)
+        fail(QStringLiteral("cannot write %1: %2").arg(p, FileOrdinario::motivo(error)));
     if (ownerOnly_ && ::fchmod(f.get(), OwnerOnly) != 0)
-        throw StepFailure("cannot protect " + p.toStdString());
+        fail(QStringLiteral("cannot protect %1").arg(p));
 }
 
-void RecordFile::replace(int n, const QByteArray &record) const
+EsitoFile RecordFile::tryReplace(int n, const QByteArray &record) const
 {
     if (n < 1 || record.size() != length_)
-        throw StepFailure("bad record");
+        return EsitoFile::fallito(QStringLiteral("il record da scrivere non è valido"));
     const QString p = path();
     const Kind kind = kindOf(p);
-    if (kind == Kind::Other)
-        throw StepFailure(notRegular(p));
+    if (kind == Kind::Altro)
+        return EsitoFile::fallito(notRegular(p));
 
-    const Descriptor old(kind == Kind::Regular ? openRegular(p, O_RDONLY) : -1);
+    QString why;
+    const Descriptor old(kind == Kind::Ordinario ? openRegular(p, O_RDONLY, why) : -1);
+    if (!why.isEmpty())
+        return EsitoFile::fallito(why);
     off_t oldSize = 0;
     mode_t mode = ownerOnly_ ? OwnerOnly : (0666 & ~currentUmask());
     if (old.get() >= 0) {
         struct stat st {};
         if (::fstat(old.get(), &st) != 0)
-            throw StepFailure(reason(errno));
+            return EsitoFile::fallito(FileOrdinario::motivo(errno));
         oldSize = st.st_size;
         // The new copy keeps the access rights of the file it replaces.
         if (!ownerOnly_ && (st.st_mode & 07777) != 0)
@@ -324,34 +339,41 @@ void RecordFile::replace(int n, const QByteArray &record) const
         + QByteArrayLiteral(".salva.XXXXXX");
     Descriptor copy(::mkostemp(temporary.data(), O_CLOEXEC));
     if (copy.get() < 0)
-        throw StepFailure(reason(errno));
-    try {
-        // The old bytes, then the record in its place; a gap before it
-        // reads as zeros.
-        if (old.get() >= 0)
-            copyContent(old.get(), copy.get(), oldSize);
-        writeAll(copy.get(), record.constData(), record.size(), off_t(n - 1) * length_);
-        if (::fchmod(copy.get(), mode) != 0 || ::fsync(copy.get()) != 0 || !copy.close())
-            throw StepFailure(reason(errno));
-        // The name itself is replaced: a link put there meanwhile would be
-        // replaced too, never written through.
-        if (::rename(temporary.constData(), QFile::encodeName(p).constData()) != 0)
-            throw StepFailure(reason(errno));
-    } catch (const StepFailure &) {
+        return EsitoFile::fallito(FileOrdinario::motivo(errno));
+    // The old bytes, then the record in its place; a gap before it reads as
+    // zeros.
+    int error = old.get() >= 0 ? copyContent(old.get(), copy.get(), oldSize) : 0;
+    if (error == 0)
+        error = writeAll(copy.get(), record.constData(), record.size(), off_t(n - 1) * length_);
+    if (error == 0 && (::fchmod(copy.get(), mode) != 0 || ::fsync(copy.get()) != 0 || !copy.close()))
+        error = errno;
+    // The name itself is replaced: a link put there meanwhile would be
+    // replaced too, never written through.
+    if (error == 0 && ::rename(temporary.constData(), QFile::encodeName(p).constData()) != 0)
+        error = errno;
+    if (error != 0) {
         copy.close();
         ::unlink(temporary.constData());
-        throw;
+        return EsitoFile::fallito(FileOrdinario::motivo(error));
     }
+    return EsitoFile::riuscito();
+}
+
+void RecordFile::replace(int n, const QByteArray &record) const
+{
+    const EsitoFile esito = tryReplace(n, record);
+    if (!esito.ok())
+        fail(esito.motivo());
 }
 
 void RecordFile::truncate(qint64 size) const
 {
     const QString p = path();
-    if (kindOf(p) == Kind::Other)
-        throw StepFailure(notRegular(p));
+    if (kindOf(p) == Kind::Altro)
+        fail(notRegular(p));
     const Descriptor f(openRegular(p, O_WRONLY));
     if (::ftruncate(f.get(), off_t(size)) != 0)
-        throw StepFailure("cannot truncate " + p.toStdString() + ": " + reason(errno));
+        fail(QStringLiteral("cannot truncate %1: %2").arg(p, FileOrdinario::motivo(errno)));
 }
 
 qint64 RecordFile::size() const
@@ -364,16 +386,14 @@ qint64 RecordFile::size() const
 
 void RecordFile::tighten() const
 {
-    const QString p = path();
-    if (kindOf(p) != Kind::Regular)
+    const FileOrdinario::Apertura a =
+        FileOrdinario::apri(path(), O_RDONLY, FileOrdinario::Collegamento::Rifiuta);
+    if (a.fd < 0)
         return;
-    const int fd = ::open(QFile::encodeName(p).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    const Descriptor f(fd);
+    const Descriptor f(a.fd);
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+    if (::fstat(f.get(), &st) != 0 || st.st_uid != ::geteuid())
         return;
     if (st.st_mode & (S_IRWXG | S_IRWXO))
-        ::fchmod(fd, st.st_mode & S_IRWXU);
+        ::fchmod(f.get(), st.st_mode & S_IRWXU);
 }

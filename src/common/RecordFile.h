@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EsitoFile.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -22,7 +24,8 @@
 // it is written.
 //
 // Failures (a folder that cannot be read, a file that cannot be created or
-// written, a name that is not a regular file) throw StepFailure.
+// written, a name that is not a regular file) throw StepFailure, except
+// tryReplace's, which the settings dialog shows to the user.
 class RecordFile
 {
 public:
@@ -37,6 +40,9 @@ public:
 
     // True when the name is taken by something that is not a regular file.
     bool isSpecial() const;
+    // The sentence that names such a file in the messages that say it is
+    // left alone.
+    static QString nonUsabile(const QString &path);
 
     // The number of whole records the file holds (0 when it does not exist).
     int recordCount() const;
@@ -53,8 +59,11 @@ public:
     // takes the place of the old one: the file holds the old record or the
     // new one, never part of either. The bytes around the record are copied
     // a piece at a time, so a file of any length costs little memory, and
-    // the holes of a sparse file stay holes. The StepFailure carries the
-    // system's reason, fit to be shown to the user.
+    // the holes of a sparse file stay holes. A failure says why in words
+    // for the user: the system's reason, or that the name is not a regular
+    // file.
+    EsitoFile tryReplace(int n, const QByteArray &record) const;
+    // The same as a step: a failure throws StepFailure.
     void replace(int n, const QByteArray &record) const;
 
     // Takes away every access of others (group and the rest) from the file

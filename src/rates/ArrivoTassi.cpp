@@ -116,6 +116,15 @@ bool ArrivoTassi::coppiaValida()
 
 bool ArrivoTassi::sostituisci()
 {
+    // Only regular files are data files: where a folder, a link, a pipe or a
+    // device bears the name of either file, both are left as they are.
+    for (const char *nome : {RateTable::RateFileName, RateTable::CountFileName}) {
+        const RecordFile file(cartella_, QLatin1String(nome), 1);
+        if (file.isSpecial()) {
+            errore_ = RecordFile::nonUsabile(file.path());
+            return false;
+        }
+    }
     const QString vecchiTassi = RecordFile::resolve(cartella_, QLatin1String(RateTable::RateFileName));
     const QString vecchioConteggio = RecordFile::resolve(cartella_, QLatin1String(RateTable::CountFileName));
 

@@ -25,7 +25,9 @@ public:
     bool coppiaValida();
 
     // Puts both files in place of the old pair; on failure the old pair is
-    // put back as it was.
+    // put back as it was. Where the name of either file of the old pair is
+    // borne by something other than a regular file (a folder, a symbolic
+    // link, a pipe, a device), nothing is replaced and errore() names it.
     bool sostituisci();
 
     QString errore() const { return errore_; }

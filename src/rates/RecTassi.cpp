@@ -1,7 +1,37 @@
 #include "RecTassi.h"
 
 #include "common/RecordBuffer.h"
+#include "common/RecordLayout.h"
 #include "common/Testo.h"
+
+namespace {
+
+const RecordLayout<RecTassi> &layout()
+{
+    static const RecordLayout<RecTassi> fields(RecTassi::Length, {
+        {0, &RecTassi::NumRec},
+        {2, &RecTassi::Periodo, 5},
+        {7, &RecTassi::Medio7},
+        {11, &RecTassi::Medio8},
+        {15, &RecTassi::Medio1},
+        {19, &RecTassi::Medio2},
+        {23, &RecTassi::Medio3},
+        {27, &RecTassi::Medio4},
+        {31, &RecTassi::Medio5},
+        {35, &RecTassi::Medio6},
+        {39, &RecTassi::Soglia1},
+        {43, &RecTassi::Soglia2},
+        {47, &RecTassi::Soglia3},
+        {51, &RecTassi::Soglia4},
+        {55, &RecTassi::Soglia5},
+        {59, &RecTassi::Soglia6},
+        {63, &RecTassi::Riserva1, 1},
+        {64, &RecTassi::Riserva2, 3},
+    });
+    return fields;
+}
+
+} // namespace
 
 void RecTassi::setPeriodo(const QString &key)
 {
@@ -17,35 +47,10 @@ QString RecTassi::periodo() const
 
 QByteArray RecTassi::toBytes() const
 {
-    RecordBuffer b(Length);
-    b.setInt16(0, NumRec);
-    b.setRaw(2, Periodo);
-    const float fields[] = {Medio7, Medio8, Medio1, Medio2, Medio3, Medio4, Medio5, Medio6,
-                            Soglia1, Soglia2, Soglia3, Soglia4, Soglia5, Soglia6};
-    int offset = 7;
-    for (const float f : fields) {
-        b.setSingle(offset, f);
-        offset += 4;
-    }
-    b.setRaw(63, Riserva1);
-    b.setRaw(64, Riserva2);
-    return b.bytes();
+    return layout().toBytes(*this);
 }
 
 RecTassi RecTassi::fromBytes(const QByteArray &bytes)
 {
-    const RecordBuffer b(bytes);
-    RecTassi r;
-    r.NumRec = b.int16(0);
-    r.Periodo = b.raw(2, 5);
-    float *fields[] = {&r.Medio7, &r.Medio8, &r.Medio1, &r.Medio2, &r.Medio3, &r.Medio4, &r.Medio5,
-                       &r.Medio6, &r.Soglia1, &r.Soglia2, &r.Soglia3, &r.Soglia4, &r.Soglia5, &r.Soglia6};
-    int offset = 7;
-    for (float *f : fields) {
-        *f = b.single(offset);
-        offset += 4;
-    }
-    r.Riserva1 = b.raw(63, 1);
-    r.Riserva2 = b.raw(64, 3);
-    return r;
+    return layout().fromBytes(bytes);
 }

@@ -77,30 +77,35 @@ void ScaricaTassi::impostaServer(const QString &server, const QString &utente, c
     password_ = password.toUtf8();
 }
 
-bool ScaricaTassi::connetti()
+bool ScaricaTassi::indirizzo(const QString &remoto, QByteArray &url)
 {
-    // The folder the server gives the account, without any transfer.
     const ServerTassi s = ServerTassi::leggi(server_);
     if (!s.valido()) {
         errore_ = QStringLiteral("indirizzo del server non valido");
         return false;
     }
-    return esegui(s.url(QStringLiteral("ftp")), nullptr);
+    url = s.url(QStringLiteral("ftp"), remoto);
+    return true;
+}
+
+bool ScaricaTassi::connetti()
+{
+    // The folder the server gives the account, without any transfer.
+    QByteArray url;
+    return indirizzo(QString(), url) && esegui(url, nullptr);
 }
 
 bool ScaricaTassi::scarica(const QString &remoto, const QString &locale)
 {
-    const ServerTassi s = ServerTassi::leggi(server_);
-    if (!s.valido()) {
-        errore_ = QStringLiteral("indirizzo del server non valido");
+    QByteArray url;
+    if (!indirizzo(remoto, url))
         return false;
-    }
     QFile file(locale);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         errore_ = file.errorString();
         return false;
     }
-    const bool ok = esegui(s.url(QStringLiteral("ftp"), remoto), &file);
+    const bool ok = esegui(url, &file);
     if (!file.flush() && ok) {
         errore_ = file.errorString();
         return false;

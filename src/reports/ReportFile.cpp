@@ -1,15 +1,13 @@
 #include "ReportFile.h"
 
 #include "common/Cp1252.h"
+#include "common/FileOrdinario.h"
 #include "common/SalvaIntero.h"
 #include "common/Testo.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -18,35 +16,6 @@ const QByteArray Crlf = QByteArrayLiteral("\r\n");
 QString nonOrdinario()
 {
     return QStringLiteral("non è un file ordinario (è una cartella, una pipe o un dispositivo)");
-}
-
-// Opens a report for reading: a regular file only. A named pipe would block
-// the open until something writes into it, a device may never end, so the
-// name is looked at before, and the file is opened without waiting and
-// looked at again once open (the name may have changed hands in between).
-// The descriptor, or -1 with the reason in `errore`.
-int apriOrdinario(const QString &percorso, QString &errore)
-{
-    const QByteArray nome = QFile::encodeName(percorso);
-    struct stat st{};
-    if (::stat(nome.constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        errore = nonOrdinario();
-        return -1;
-    }
-    const int fd = ::open(nome.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        errore = qt_error_string(errno);
-        return -1;
-    }
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        errore = nonOrdinario();
-        ::close(fd);
-        return -1;
-    }
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags != -1)
-        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    return fd;
 }
 
 } // namespace
@@ -94,8 +63,7 @@ bool ReportFile::salva(const QString &percorso, const QStringList &righe, QStrin
     // Only a regular file is replaced. The new copy takes the name by a
     // rename, which neither waits on a pipe nor writes into what bears the
     // name, should it change hands after this look.
-    const QFileInfo info(percorso);
-    if (info.exists() && !info.isFile()) {
+    if (FileOrdinario::tipo(percorso, FileOrdinario::Collegamento::Segui) == FileOrdinario::Tipo::Altro) {
         if (errore)
             *errore = nonOrdinario();
         return false;
@@ -105,10 +73,16 @@ bool ReportFile::salva(const QString &percorso, const QStringList &righe, QStrin
 
 std::optional<QStringList> ReportFile::carica(const QString &percorso, QString *errore)
 {
+    // A report chosen in the dialog may be a link to one.
+    const FileOrdinario::Apertura aperto =
+        FileOrdinario::apri(percorso, O_RDONLY, FileOrdinario::Collegamento::Segui);
     QString motivo;
-    const int fd = apriOrdinario(percorso, motivo);
+    if (aperto.nonOrdinario)
+        motivo = nonOrdinario();
+    else if (aperto.fd < 0)
+        motivo = FileOrdinario::motivo(aperto.errore);
     QFile file;
-    if (fd >= 0 && !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+    if (aperto.fd >= 0 && !file.open(aperto.fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
         motivo = file.errorString();
     if (!file.isOpen()) {
         if (errore)

@@ -6,8 +6,6 @@
 #include "shell/RecImposta.h"
 #include "shell/RecOpzStampa.h"
 
-#include <QDir>
-
 QStringList FileDati::nomi()
 {
     return {QString::fromLatin1(RecOpzStampa::FileName), QString::fromLatin1(RecImposta::FileName),
@@ -29,10 +27,8 @@ void FileDati::avvisaNonOrdinari(QWidget *parent, const QString &cartella)
 {
     for (const QString &percorso : nonOrdinari(cartella)) {
         Dialogs::show(parent,
-                      QStringLiteral("\"%1\" non è un file ordinario (è una cartella, un collegamento simbolico, "
-                                     "una pipe o un dispositivo) e non può essere usato come file di dati.\n"
-                                     "Il programma prosegue senza leggerlo e senza scriverlo.")
-                          .arg(QDir::toNativeSeparators(percorso)),
+                      RecordFile::nonUsabile(percorso)
+                          + QStringLiteral(".\nIl programma prosegue senza leggerlo e senza scriverlo."),
                       QStringLiteral("ATTENZIONE"), Dialogs::Ok, Dialogs::Warning);
     }
 }

@@ -4,7 +4,6 @@
 #include "common/Dialogs.h"
 #include "common/RecordBuffer.h"
 #include "common/Step.h"
-#include "common/StepFailure.h"
 #include "common/Twips.h"
 #include "common/Testo.h"
 #include "RegolaCasella.h"
@@ -27,7 +26,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <functional>
 
 namespace {
 
@@ -322,22 +320,20 @@ void Form23::Salva_Click()
     // Each file is replaced whole or left as it was; a record that cannot be
     // written goes back to what the file holds, and the window stays open.
     QStringList errori;
-    const auto scrivi = [&errori](const QString &percorso, const std::function<void()> &scrittura,
-                                  const std::function<void()> &ripristino) {
-        try {
-            scrittura();
-            return true;
-        } catch (const StepFailure &e) {
-            ripristino();
+    const auto annota = [&errori](const QString &percorso, const EsitoFile &esito) {
+        if (!esito.ok()) {
             errori << QStringLiteral("Il file \"%1\" non si può scrivere:\n%2")
-                          .arg(QDir::toNativeSeparators(percorso), QString::fromStdString(e.what()));
-            return false;
+                          .arg(QDir::toNativeSeparators(percorso), esito.motivo());
         }
+        return esito.ok();
     };
-    const bool impostaScritta = scrivi(
-        mm.percorsoImposta(), [&mm] { mm.scriviImposta(); }, [&] { mm.Imposta = vecchiaImposta; });
-    scrivi(
-        mm.percorsoOpzStampa(), [&mm] { mm.scriviOpzStampa(); }, [&] { mm.OpzStampa = vecchieOpzioni; });
+    const QString percorsoImposta = mm.percorsoImposta();
+    const bool impostaScritta = annota(percorsoImposta, mm.salvaImposta());
+    if (!impostaScritta)
+        mm.Imposta = vecchiaImposta;
+    const QString percorsoOpzStampa = mm.percorsoOpzStampa();
+    if (!annota(percorsoOpzStampa, mm.salvaOpzStampa()))
+        mm.OpzStampa = vecchieOpzioni;
     if (impostaScritta)
         mm.scegliFormatoImporti();
     if (!errori.isEmpty()) {

@@ -4,6 +4,7 @@
 #include "common/ItalianNumber.h"
 #include "common/RecordBuffer.h"
 #include "common/RecordFile.h"
+#include "common/Testo.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -76,6 +77,16 @@ void MainModule::leggiImposta()
     Imposta = RecImposta::fromBytes(file.read(1));
 }
 
+EsitoFile MainModule::salvaOpzStampa() const
+{
+    return opzStampaFile(PercorsoDati).tryReplace(1, OpzStampa.toBytes());
+}
+
+EsitoFile MainModule::salvaImposta() const
+{
+    return impostaFile(PercorsoDati).tryReplace(1, Imposta.toBytes());
+}
+
 void MainModule::scriviOpzStampa() const
 {
     opzStampaFile(PercorsoDati).replace(1, OpzStampa.toBytes());
@@ -118,14 +129,7 @@ namespace {
 
 QString withoutBlanksAndNuls(const QString &s)
 {
-    qsizetype b = 0;
-    qsizetype e = s.size();
-    auto skip = [](QChar c) { return c == QLatin1Char(' ') || c == QChar(0); };
-    while (b < e && skip(s.at(b)))
-        ++b;
-    while (e > b && skip(s.at(e - 1)))
-        --e;
-    return s.mid(b, e - b);
+    return senzaAiLati(s, [](QChar c) { return c == QLatin1Char(' ') || c == QChar(0); }).toString();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "RecImposta.h"
 #include "RecOpzStampa.h"
+#include "common/EsitoFile.h"
 
 #include <QList>
 #include <QObject>
@@ -41,7 +42,11 @@ public:
     void leggiImposta();
     // Write the whole instance as record 1, the file replaced at once so
     // that it never holds half a record; "Imposta.DAT" is kept for its owner
-    // only. Throws StepFailure with the system's reason on failure.
+    // only. A failure leaves the file as it was and says why, in words for
+    // the user (the system's reason, or that the name is not a regular file).
+    EsitoFile salvaOpzStampa() const;
+    EsitoFile salvaImposta() const;
+    // The same as steps: a failure throws StepFailure.
     void scriviOpzStampa() const;
     void scriviImposta() const;
     // The paths of the two files, as the reads and writes find them.

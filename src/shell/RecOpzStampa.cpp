@@ -1,34 +1,33 @@
 #include "RecOpzStampa.h"
 
-#include "common/RecordBuffer.h"
+#include "common/RecordLayout.h"
+
+namespace {
+
+const RecordLayout<RecOpzStampa> &layout()
+{
+    static const RecordLayout<RecOpzStampa> fields(RecOpzStampa::Length, {
+        {0, &RecOpzStampa::Orientamento, 1},
+        {1, &RecOpzStampa::RighePaginaVerticale},
+        {3, &RecOpzStampa::RighePagina},
+        {5, &RecOpzStampa::Riserva1, 30},
+        {35, &RecOpzStampa::Riserva2, 4},
+        {39, &RecOpzStampa::Riserva3, 4},
+        {43, &RecOpzStampa::Riserva4, 4},
+        {47, &RecOpzStampa::Riserva5, 4},
+        {51, &RecOpzStampa::Riserva6, 4},
+    });
+    return fields;
+}
+
+} // namespace
 
 QByteArray RecOpzStampa::toBytes() const
 {
-    RecordBuffer b(Length);
-    b.setRaw(0, Orientamento);
-    b.setInt16(1, RighePaginaVerticale);
-    b.setInt16(3, RighePagina);
-    b.setRaw(5, Riserva1);
-    b.setRaw(35, Riserva2);
-    b.setRaw(39, Riserva3);
-    b.setRaw(43, Riserva4);
-    b.setRaw(47, Riserva5);
-    b.setRaw(51, Riserva6);
-    return b.bytes();
+    return layout().toBytes(*this);
 }
 
 RecOpzStampa RecOpzStampa::fromBytes(const QByteArray &bytes)
 {
-    const RecordBuffer b(bytes);
-    RecOpzStampa r;
-    r.Orientamento = b.raw(0, 1);
-    r.RighePaginaVerticale = b.int16(1);
-    r.RighePagina = b.int16(3);
-    r.Riserva1 = b.raw(5, 30);
-    r.Riserva2 = b.raw(35, 4);
-    r.Riserva3 = b.raw(39, 4);
-    r.Riserva4 = b.raw(43, 4);
-    r.Riserva5 = b.raw(47, 4);
-    r.Riserva6 = b.raw(51, 4);
-    return r;
+    return layout().fromBytes(bytes);
 }

@@ -25,6 +25,8 @@
 #include <memory>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -73,6 +75,8 @@ private slots:
     void leftoversOfAnInterruptedDownloadAreRemoved_data();
     void leftoversOfAnInterruptedDownloadAreRemoved();
     void replacementFailurePutsTheOldRateFileBack();
+    void dataFileThatIsNoRegularFileIsLeftAlone_data();
+    void dataFileThatIsNoRegularFileIsLeftAlone();
     void localNamesInOtherCaseAreReplaced();
     void untrustedTlsServerIsRefused();
     void reopenedWindowListsTheDownload();
@@ -734,6 +738,86 @@ void TstScaricaTassi::replacementFailurePutsTheOldRateFileBack()
     QStringList names = d.entryList(QDir::Files | QDir::Hidden);
     names.sort();
     QCOMPARE(names, QStringList({QStringLiteral("NtassiU.dat"), QLatin1String(ProgramSettings::FileName)}));
+}
+
+void TstScaricaTassi::dataFileThatIsNoRegularFileIsLeftAlone_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    for (const char *name : {"NtassiU.dat", "NRectassiU.dat"}) {
+        for (const char *kind : {"link to a file", "link that points nowhere", "folder", "named pipe"})
+            QTest::addRow("%s, %s", name, kind) << QString::fromLatin1(name) << QString::fromLatin1(kind);
+    }
+}
+
+// Only regular files are data files: where a link, a folder or a pipe bears
+// the name of either rate file, the download is refused with a message that
+// names it, and neither that thing (nor what a link points to) nor the other
+// file of the pair changes.
+void TstScaricaTassi::dataFileThatIsNoRegularFileIsLeftAlone()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    const QDir d(dir_->path());
+    const QString where = d.filePath(name);
+    const QString other = name == QLatin1String("NtassiU.dat") ? QStringLiteral("NRectassiU.dat")
+                                                               : QStringLiteral("NtassiU.dat");
+    const QByteArray otherBytes = local(qPrintable(other));
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    const QString target = elsewhere.filePath(QStringLiteral("bersaglio"));
+    const QByteArray targetBytes = local(qPrintable(name));
+    constexpr QFileDevice::Permissions targetPermissions =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+
+    QVERIFY(QFile::remove(where));
+    if (kind == QLatin1String("link to a file")) {
+        QVERIFY(RateFiles::writeFile(elsewhere.path(), "bersaglio", targetBytes));
+        QVERIFY(QFile::setPermissions(target, targetPermissions));
+        QVERIFY(QFile::link(target, where));
+    } else if (kind == QLatin1String("link that points nowhere")) {
+        QVERIFY(QFile::link(target, where));
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(d.mkdir(name));
+    } else {
+        QCOMPARE(::mkfifo(QFile::encodeName(where).constData(), 0600), 0);
+    }
+
+    // The question comes when a file answers to the rate file's name.
+    const bool question = name != QLatin1String("NtassiU.dat") || kind == QLatin1String("link to a file");
+    if (question)
+        dialogs_->answers.enqueue(Dialogs::Ok);
+    download();
+    QCOMPARE(dialogs_->messages.size(), question ? 2 : 1);
+    const Dialogs::Message &m = dialogs_->messages.last();
+    QCOMPARE(m.text, (question ? QStringLiteral("Tassi Usura - ") : QString())
+                         + QStringLiteral("\"%1\" non è un file ordinario (è una cartella, un collegamento "
+                                          "simbolico, una pipe o un dispositivo) e non può essere usato come file "
+                                          "di dati")
+                               .arg(QDir::toNativeSeparators(where)));
+    QCOMPARE(m.title, Dialogs::programTitle());
+    QCOMPARE(m.buttons, Dialogs::Ok);
+    QCOMPARE(m.icon, Dialogs::NoIcon);
+
+    struct stat st {};
+    QCOMPARE(::lstat(QFile::encodeName(where).constData(), &st), 0);
+    if (kind.startsWith(QLatin1String("link"))) {
+        QVERIFY(S_ISLNK(st.st_mode));
+        QCOMPARE(QFile::symLinkTarget(where), target);
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(S_ISDIR(st.st_mode));
+        QVERIFY(QDir(where).isEmpty());
+    } else {
+        QVERIFY(S_ISFIFO(st.st_mode));
+    }
+    if (kind == QLatin1String("link to a file")) {
+        QCOMPARE(RateFiles::read(elsewhere.path(), "bersaglio"), targetBytes);
+        QCOMPARE(QFileInfo(target).permissions() & 0x7077, targetPermissions);
+    }
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             kind == QLatin1String("link to a file") ? QStringList{QStringLiteral("bersaglio")} : QStringList());
+    QCOMPARE(local(qPrintable(other)), otherBytes);
+    QCOMPARE(leftovers(), QStringList());
 }
 
 void TstScaricaTassi::localNamesInOtherCaseAreReplaced()

@@ -28,7 +28,11 @@
 
 #include <memory>
 
+#include <cerrno>
+#include <cstring>
+
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 // The settings dialog in the main window, on a temporary data folder.
 class TstForm23 : public ProgramFixture
@@ -57,6 +61,8 @@ private slots:
     void fileThatCannotBeWritten_data();
     void fileThatCannotBeWritten();
     void fileSizeLimitIsAWriteFailure();
+    void saveFailureGivesTheReasonInWordsForTheUser_data();
+    void saveFailureGivesTheReasonInWordsForTheUser();
     void pastesKeepTheBoxRule_data();
     void pastesKeepTheBoxRule();
     void editedNumbersOfTheRecordKeepTheRule_data();
@@ -627,6 +633,77 @@ void TstForm23::fileSizeLimitIsAWriteFailure()
     QCOMPARE(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList({QStringLiteral("Imposta.DAT"), QStringLiteral("NRectassiU.dat"), QStringLiteral("NtassiU.dat"),
                           QStringLiteral("OpzStampa.DAT")}));
+    QCOMPARE(Forms::form23().get(), f);
+}
+
+void TstForm23::saveFailureGivesTheReasonInWordsForTheUser_data()
+{
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("settings name taken by a folder") << "folder";
+    QTest::newRow("settings name taken by a link to a file") << "link to a file";
+    QTest::newRow("settings name taken by a link that points nowhere") << "link that points nowhere";
+    QTest::newRow("settings name taken by a named pipe") << "named pipe";
+    QTest::newRow("file-size limit") << "file-size limit";
+    QTest::newRow("data folder removed") << "folder removed";
+}
+
+// A file that the save cannot write is named with the reason in words for
+// the user, the system's own or that the name is not a regular file, and
+// nothing else: no text of the program's inner workings reaches the message.
+void TstForm23::saveFailureGivesTheReasonInWordsForTheUser()
+{
+    QFETCH(QString, cause);
+    writeFile("Imposta.DAT", seededSettings().toBytes());
+    writeFile("OpzStampa.DAT", seededOptions().toBytes());
+    start();
+    Form23 *f = open();
+    type(f->decimali, QStringLiteral("1"));
+    const QString settings = QDir::toNativeSeparators(dir_.filePath("Imposta.DAT"));
+    const QString options = QDir::toNativeSeparators(dir_.filePath("OpzStampa.DAT"));
+    const auto system = [](int error) { return QString::fromLocal8Bit(std::strerror(error)); };
+    const auto cannot = [](const QString &path, const QString &reason) {
+        return QStringLiteral("Il file \"%1\" non si può scrivere:\n%2").arg(path, reason);
+    };
+    const QString notRegular = QStringLiteral("\"%1\" non è un file ordinario").arg(settings);
+    const QString oneFile = QStringLiteral("\n\nLe impostazioni di questo file non sono cambiate.");
+
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    QString expected;
+    rlimit saved{};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    if (cause == QLatin1String("folder removed")) {
+        QVERIFY(QDir(dir_.path()).removeRecursively());
+        expected = cannot(settings, system(ENOENT)) + QStringLiteral("\n\n") + cannot(options, system(ENOENT))
+            + QStringLiteral("\n\nLe impostazioni di questi file non sono cambiate.");
+    } else if (cause == QLatin1String("file-size limit")) {
+        ignoraLimiteDimensioneFile();
+        rlimit small = saved;
+        small.rlim_cur = 100; // room for the print options (55 bytes), not the settings (218)
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        expected = cannot(settings, system(EFBIG)) + oneFile;
+    } else {
+        QVERIFY(QFile::remove(dir_.filePath("Imposta.DAT")));
+        const QByteArray where = QFile::encodeName(dir_.filePath("Imposta.DAT"));
+        const QString target = elsewhere.filePath(QStringLiteral("bersaglio"));
+        if (cause == QLatin1String("folder")) {
+            QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("Imposta.DAT")));
+        } else if (cause == QLatin1String("named pipe")) {
+            QCOMPARE(::mkfifo(where.constData(), 0600), 0);
+        } else {
+            if (cause == QLatin1String("link to a file"))
+                QVERIFY(QFile(target).open(QIODevice::WriteOnly));
+            QVERIFY(QFile::link(target, dir_.filePath("Imposta.DAT")));
+        }
+        expected = cannot(settings, notRegular) + oneFile;
+    }
+    QTest::mouseClick(f->Salva, Qt::LeftButton);
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &saved), 0);
+
+    QCOMPARE(ends_, 0);
+    QCOMPARE(dialogs_->messages.size(), 1);
+    QCOMPARE(dialogs_->messages.first().text, expected);
+    QCOMPARE(dialogs_->messages.first().title, QStringLiteral("ATTENZIONE"));
     QCOMPARE(Forms::form23().get(), f);
 }
 
