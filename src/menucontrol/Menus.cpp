@@ -16,35 +16,22 @@ VMenu *Menus::Add(const QString &sCaption, int lIndex, PictureBox *picMenu)
     group->setIndex(lIndex);
     group->setControl(picMenu);
     group->setButtonHeight(m_buttonHeight);
-    VMenu *added = group.get();
-    const int count = Count();
-    if (count == 0 || lIndex == count + 1)
-        m_menuList.push_back(std::move(group));
-    else if (lIndex == 1)
-        m_menuList.insert(m_menuList.begin(), std::move(group));
-    else if (lIndex >= 2 && lIndex - 1 <= count)
-        m_menuList.insert(m_menuList.begin() + (lIndex - 1), std::move(group));
-    else
-        return nullptr;
-    return added;
+    return m_menuList.Add(std::move(group), lIndex);
 }
 
 void Menus::Delete(int lIndex)
 {
-    if (lIndex >= 1 && lIndex <= Count())
-        m_menuList.erase(m_menuList.begin() + (lIndex - 1));
+    m_menuList.Delete(lIndex);
 }
 
 VMenu *Menus::Item(int lIndex) const
 {
-    if (lIndex < 1 || lIndex > Count())
-        return nullptr;
-    return m_menuList[static_cast<size_t>(lIndex - 1)].get();
+    return m_menuList.Item(lIndex);
 }
 
 int Menus::Count() const
 {
-    return static_cast<int>(m_menuList.size());
+    return m_menuList.Count();
 }
 
 QString Menus::Caption(int lIndex) const

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "OrderedCollection.h"
 #include "lumbra_export.h"
 
 #include <QString>
 
-#include <memory>
-#include <vector>
 
 class PictureBox;
 class VMenu;
@@ -66,7 +65,7 @@ private:
     // above into view, step 1 the item below, in a short animation.
     void scrollItems(int step);
 
-    std::vector<std::unique_ptr<VMenu>> m_menuList;
+    OrderedCollection<VMenu> m_menuList;
     PictureBox *m_menu = nullptr;
     PictureBox *m_cache = nullptr;
     int m_buttonHeight = 0;
