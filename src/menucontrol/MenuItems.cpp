@@ -22,16 +22,6 @@ void MenuItems::Delete(int lIndex)
     m_itemList.Delete(lIndex);
 }
 
-MenuItem *MenuItems::Item(int lIndex) const
-{
-    return m_itemList.Item(lIndex);
-}
-
-int MenuItems::Count() const
-{
-    return m_itemList.Count();
-}
-
 int MenuItems::Paint(int lTopMenuItemDisplayed, int lIconStart, int lMenuCur, int lClipY)
 {
     int result = 0;

@@ -17,12 +17,13 @@ public:
     MenuItems(const MenuItems &) = delete;
     MenuItems &operator=(const MenuItems &) = delete;
 
-    // Creates an item and puts it at position lIndex (see OrderedCollection::Add for
-    // the rule); nullptr when that position cannot be reached.
+    // Creates an item and puts it at position lIndex (see
+    // OrderedCollection::Add for the rule); nullptr when that position
+    // cannot be reached.
     MenuItem *Add(const QString &sCaption, int lIndex, int lButtonHeight, const QPixmap &picIcon);
     void Delete(int lIndex);
-    MenuItem *Item(int lIndex) const;
-    int Count() const;
+    MenuItem *Item(int lIndex) const { return m_itemList.Item(lIndex); }
+    int Count() const { return m_itemList.Count(); }
     int PressedItem() const { return m_pressedItem; }
 
     int Paint(int lTopMenuItemDisplayed, int lIconStart, int lMenuCur, int lClipY);
