@@ -130,15 +130,16 @@ void Menus::PaintButtons()
     const auto d = startDrawing();
     if (!d)
         return;
+    const auto &[menu, cache, w, hs, n, bh, strip] = *d;
     auto drawHeader = [&](int i) {
-        const int y = headerTop(i, d->hs);
-        d->menu.copyBlock(0, y, d->w, d->bh, d->cache, 0, 0);
+        const int y = headerTop(i, hs);
+        menu.copyBlock(0, y, w, bh, cache, 0, 0);
         const QString caption = Caption(i);
-        d->menu.print(d->w / 2 - d->menu.TextWidth(caption) / 2, y + 2, caption);
+        menu.print(w / 2 - menu.TextWidth(caption) / 2, y + 2, caption);
     };
-    for (int i = 1; i <= m_menuCorrente && i <= d->n; ++i)
+    for (int i = 1; i <= m_menuCorrente && i <= n; ++i)
         drawHeader(i);
-    for (int i = d->n; i >= m_menuCorrente + 1 && i >= 1; --i)
+    for (int i = n; i >= m_menuCorrente + 1 && i >= 1; --i)
         drawHeader(i);
 }
 
@@ -147,14 +148,13 @@ void Menus::SlideToLaterMenu()
     const auto d = startDrawing();
     if (!d)
         return;
-    PictureBox &menu = d->menu;
-    const int w = d->w;
-    const int y0 = m_previousMenu * d->bh;
-    const int c = itemAreaBottom(m_previousMenu, d->hs);
-    const int b = itemAreaBottom(m_menuCorrente, d->hs);
+    const auto &[menu, cache, w, hs, n, bh, strip] = *d;
+    const int y0 = m_previousMenu * bh;
+    const int c = itemAreaBottom(m_previousMenu, hs);
+    const int b = itemAreaBottom(m_menuCorrente, hs);
 
     menu.copyBlock(0, y0, w, b - y0 - 1, menu, 0, y0 + 1);
-    menu.copyBlock(0, b - 1, w, 1, d->cache, 0, d->strip);
+    menu.copyBlock(0, b - 1, w, 1, cache, 0, strip);
     menu.showStep();
     int step = 1;
     for (; c - step - 1 > y0; ++step) {
@@ -170,23 +170,22 @@ void Menus::SlideToEarlierMenu()
     const auto d = startDrawing();
     if (!d)
         return;
-    PictureBox &menu = d->menu;
-    const int w = d->w;
+    const auto &[menu, cache, w, hs, n, bh, strip] = *d;
     const int p = m_previousMenu;
-    const int y0 = m_menuCorrente * d->bh;
-    const int b = itemAreaBottom(p, d->hs);
+    const int y0 = m_menuCorrente * bh;
+    const int b = itemAreaBottom(p, hs);
 
     menu.copyBlock(0, y0 + 1, w, b - y0 - 1, menu, 0, y0);
-    menu.copyBlock(0, y0, w, 1, d->cache, 0, d->strip);
+    menu.copyBlock(0, y0, w, 1, cache, 0, strip);
     menu.showStep();
     int step = 1;
-    for (; p * d->bh + step < b; ++step) {
+    for (; p * bh + step < b; ++step) {
         menu.copyBlock(0, y0 + step, w, b - y0 - step, menu, 0, y0 + step - 1);
         menu.showStep();
     }
     // The headers are where they belong: this last copy lands on itself.
-    const int band = (p - m_menuCorrente) * d->bh + 1;
-    menu.copyBlock(0, b - (p - m_menuCorrente) * d->bh - 1, w, band, menu, 0, y0 + step - 1);
+    const int band = (p - m_menuCorrente) * bh + 1;
+    menu.copyBlock(0, b - (p - m_menuCorrente) * bh - 1, w, band, menu, 0, y0 + step - 1);
 }
 
 int Menus::FirstIconIndex() const
@@ -236,17 +235,16 @@ void Menus::scrollItems(int step)
     current->setTopMenuItem(current->TopMenuItem() + step);
     current->HideButton(-step, 0);
     if (const auto d = startDrawing()) {
-        PictureBox &menu = d->menu;
-        const int w = d->w;
-        const int y1 = m_menuCorrente * d->bh;
+        const auto &[menu, cache, w, hs, n, bh, strip] = *d;
+        const int y1 = m_menuCorrente * bh;
         const int c = ItemAreaBottom();
         for (int i = 0; i < 32; ++i) {
             if (step < 0) {
                 menu.copyBlock(0, y1 + 2, w, c - y1 - 2, menu, 0, y1);
-                menu.copyBlock(0, y1, w, 2, d->cache, 0, d->strip);
+                menu.copyBlock(0, y1, w, 2, cache, 0, strip);
             } else {
                 menu.copyBlock(0, y1, w, c - y1, menu, 0, y1 + 2);
-                menu.copyBlock(0, c - 2, w, 2, d->cache, 0, d->strip);
+                menu.copyBlock(0, c - 2, w, 2, cache, 0, strip);
             }
             menu.showStep();
         }
