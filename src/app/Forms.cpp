@@ -7,38 +7,20 @@
 #include "reports/STP2.h"
 #include "settings/Form23.h"
 
-FormInstance<Taeg> &Forms::taeg()
+namespace {
+
+template <class T>
+FormInstance<T> &instance()
 {
-    static FormInstance<Taeg> instance;
-    return instance;
+    static FormInstance<T> form;
+    return form;
 }
 
-FormInstance<STP1> &Forms::stp1()
-{
-    static FormInstance<STP1> instance;
-    return instance;
-}
+} // namespace
 
-FormInstance<STP2> &Forms::stp2()
-{
-    static FormInstance<STP2> instance;
-    return instance;
-}
-
-FormInstance<usurari> &Forms::tassi()
-{
-    static FormInstance<usurari> instance;
-    return instance;
-}
-
-FormInstance<Form23> &Forms::form23()
-{
-    static FormInstance<Form23> instance;
-    return instance;
-}
-
-FormInstance<Calendario> &Forms::calendario()
-{
-    static FormInstance<Calendario> instance;
-    return instance;
-}
+FormInstance<Taeg> &Forms::taeg() { return instance<Taeg>(); }
+FormInstance<STP1> &Forms::stp1() { return instance<STP1>(); }
+FormInstance<STP2> &Forms::stp2() { return instance<STP2>(); }
+FormInstance<usurari> &Forms::tassi() { return instance<usurari>(); }
+FormInstance<Form23> &Forms::form23() { return instance<Form23>(); }
+FormInstance<Calendario> &Forms::calendario() { return instance<Calendario>(); }

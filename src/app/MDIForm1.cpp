@@ -66,11 +66,11 @@ MDIForm1::~MDIForm1()
 
 void MDIForm1::creaMenu()
 {
-    auto action = [this](QMenu *menu, const char *name, const QString &caption, void (MDIForm1::*slot)()) {
+    // A menu entry and what it does: a slot of the window or a function.
+    auto action = [this](QMenu *menu, const char *name, const QString &caption, auto slot) {
         QAction *a = menu->addAction(caption);
         a->setObjectName(QLatin1String(name));
-        if (slot)
-            connect(a, &QAction::triggered, this, slot);
+        connect(a, &QAction::triggered, this, slot);
         return a;
     };
 
@@ -89,18 +89,12 @@ void MDIForm1::creaMenu()
 
     Finestre = menuBar()->addMenu(QStringLiteral("Finestra"));
     Finestre->setObjectName(QStringLiteral("Finestre"));
-    Sovra = Finestre->addAction(QStringLiteral("Sovrapponi"));
-    Sovra->setObjectName(QStringLiteral("Sovra"));
-    connect(Sovra, &QAction::triggered, this, [] { ChildWindows::cascade(); });
-    AffOriz = Finestre->addAction(QStringLiteral("Affianca orizzontalmente"));
-    AffOriz->setObjectName(QStringLiteral("AffOriz"));
-    connect(AffOriz, &QAction::triggered, this, [] { ChildWindows::tileHorizontally(); });
-    AffVert = Finestre->addAction(QStringLiteral("Affianca verticalmente"));
-    AffVert->setObjectName(QStringLiteral("AffVert"));
-    connect(AffVert, &QAction::triggered, this, [] { ChildWindows::tileVertically(); });
-    DispIcon = Finestre->addAction(QStringLiteral("Disponi icone"));
-    DispIcon->setObjectName(QStringLiteral("DispIcon"));
-    connect(DispIcon, &QAction::triggered, this, [] { ChildWindows::arrangeIcons(); });
+    Sovra = action(Finestre, "Sovra", QStringLiteral("Sovrapponi"), [] { ChildWindows::cascade(); });
+    AffOriz = action(Finestre, "AffOriz", QStringLiteral("Affianca orizzontalmente"),
+                     [] { ChildWindows::tileHorizontally(); });
+    AffVert = action(Finestre, "AffVert", QStringLiteral("Affianca verticalmente"),
+                     [] { ChildWindows::tileVertically(); });
+    DispIcon = action(Finestre, "DispIcon", QStringLiteral("Disponi icone"), [] { ChildWindows::arrangeIcons(); });
 }
 
 void MDIForm1::creaBarra()

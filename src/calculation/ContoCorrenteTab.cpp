@@ -65,6 +65,21 @@ QIcon iconaScambio(const QColor &colore)
     return QIcon(pm);
 }
 
+// The width of a box that holds `campione` in the font of `w`, with a margin.
+int larghezza(const QWidget *w, const char *campione, int margine)
+{
+    return w->fontMetrics().horizontalAdvance(QLatin1String(campione)) + margine;
+}
+
+// A grid with the given spacing between its columns and rows.
+QGridLayout *nuovaGriglia(QWidget *parent, int orizzontale, int verticale)
+{
+    auto *l = new QGridLayout(parent);
+    l->setHorizontalSpacing(orizzontale);
+    l->setVerticalSpacing(verticale);
+    return l;
+}
+
 void forteFocus(QWidget *w)
 {
     w->setFocusPolicy(Qt::StrongFocus);
@@ -240,10 +255,8 @@ QLabel *ContoCorrenteTab::etichetta(const QString &testo, QWidget *parent, const
 
 void ContoCorrenteTab::costruisci()
 {
-    auto *griglia = new QGridLayout(this);
+    auto *griglia = nuovaGriglia(this, 8, 4);
     griglia->setContentsMargins(6, 4, 6, 4);
-    griglia->setHorizontalSpacing(8);
-    griglia->setVerticalSpacing(4);
 
     // period, category and options across the top
     auto *alto = new QHBoxLayout;
@@ -289,9 +302,7 @@ void ContoCorrenteTab::costruisci()
 QWidget *ContoCorrenteTab::creaPeriodo()
 {
     auto *g = new QGroupBox(QStringLiteral("Periodo di calcolo"), this);
-    auto *l = new QGridLayout(g);
-    l->setHorizontalSpacing(6);
-    l->setVerticalSpacing(4);
+    auto *l = nuovaGriglia(g, 6, 4);
 
     auto makeDate = [g](const char *name) {
         auto *d = new QDateEdit(g);
@@ -307,9 +318,7 @@ QWidget *ContoCorrenteTab::creaPeriodo()
     l->addWidget(etichetta(QStringLiteral("Al"), g), 1, 0);
     l->addWidget(al, 1, 1);
 
-    auto *pulsanti = new QGridLayout;
-    pulsanti->setHorizontalSpacing(4);
-    pulsanti->setVerticalSpacing(4);
+    auto *pulsanti = nuovaGriglia(nullptr, 4, 4);
     int i = 0;
     for (const PulsantePeriodo &p : pulsantiPeriodo) {
         auto *b = new QPushButton(QString::fromUtf8(p.testo), g);
@@ -358,16 +367,14 @@ QWidget *ContoCorrenteTab::creaOpzioni()
 
     // Category and credit amount.
     auto *conto = new QWidget(contenitore);
-    auto *c = new QGridLayout(conto);
+    auto *c = nuovaGriglia(conto, 6, 8);
     c->setContentsMargins(0, 8, 0, 0);
-    c->setHorizontalSpacing(6);
-    c->setVerticalSpacing(8);
     Combo2 = new QComboBox(conto);
     Combo2->setObjectName(QStringLiteral("Combo2"));
     c->addWidget(Combo2, 0, 0, 1, 2);
     c->addWidget(etichetta(QStringLiteral("accordato"), conto), 1, 0);
     c->addWidget(nuovaCasella(QStringLiteral("Acc"), Zero,
-                              fontMetrics().horizontalAdvance(QStringLiteral("000.000.000,00")) + 14, conto),
+                              larghezza(this, "000.000.000,00", 14), conto),
                  1, 1);
     c->setRowStretch(2, 1);
     l->addWidget(conto);
@@ -390,11 +397,9 @@ QWidget *ContoCorrenteTab::creaOpzioni()
 QWidget *ContoCorrenteTab::creaEstratto()
 {
     auto *g = new QGroupBox(QStringLiteral("Estratto conto del periodo"), this);
-    auto *l = new QGridLayout(g);
-    l->setHorizontalSpacing(6);
-    l->setVerticalSpacing(3);
-    const int numeri = fontMetrics().horizontalAdvance(QStringLiteral("0.000.000.000,00")) + 14;
-    const int importo = fontMetrics().horizontalAdvance(QStringLiteral("000.000.000,00")) + 14;
+    auto *l = nuovaGriglia(g, 6, 3);
+    const int numeri = larghezza(this, "0.000.000.000,00", 14);
+    const int importo = larghezza(this, "000.000.000,00", 14);
 
     auto riga = [&](int r, int col, const QString &testo, const char *nome) {
         auto *box = nuovaCasella(QLatin1String(nome), Zero, col == 0 ? numeri : importo, g);
@@ -410,7 +415,7 @@ QWidget *ContoCorrenteTab::creaEstratto()
     Command8->setMaximumWidth(Command8->fontMetrics().horizontalAdvance(Command8->text()) + 20);
     forteFocus(Command8);
     l->addWidget(Command8, 0, 2, 1, 2);
-    l->addWidget(nuovaCasella(QStringLiteral("Giorni"), Zero, fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 14, g),
+    l->addWidget(nuovaCasella(QStringLiteral("Giorni"), Zero, larghezza(this, "000000", 14), g),
                  0, 4, Qt::AlignRight);
     riga(1, 0, QStringLiteral("Indebitamento medio"), "IndMedio")->setReadOnly(true);
 
@@ -451,11 +456,11 @@ QWidget *ContoCorrenteTab::creaFormula()
     auto *g = new QGroupBox(QStringLiteral("Formula"), this);
     auto *v = new QVBoxLayout(g);
     v->setSpacing(4);
-    const int importo = fontMetrics().horizontalAdvance(QStringLiteral("0.000.000,00")) + 12;
-    const int numeri = fontMetrics().horizontalAdvance(QStringLiteral("0.000.000.000,00")) + 14;
-    const int tasso = fontMetrics().horizontalAdvance(QStringLiteral("0000,000")) + 14;
+    const int importo = larghezza(this, "0.000.000,00", 12);
+    const int numeri = larghezza(this, "0.000.000.000,00", 14);
+    const int tasso = larghezza(this, "0000,000", 14);
     // plain decimal text: up to 15 significant digits
-    const int testoLungo = fontMetrics().horizontalAdvance(QStringLiteral("-0,000000000000001")) + 14;
+    const int testoLungo = larghezza(this, "-0,000000000000001", 14);
     auto centrato = [](QLabel *l) {
         l->setAlignment(Qt::AlignHCenter);
         return l;
@@ -463,13 +468,11 @@ QWidget *ContoCorrenteTab::creaFormula()
 
     // ga × totale interessi over numeri debitori
     termineInteressi = new QWidget(g);
-    auto *ti = new QGridLayout(termineInteressi);
+    auto *ti = nuovaGriglia(termineInteressi, 4, 2);
     ti->setContentsMargins(0, 0, 0, 0);
-    ti->setHorizontalSpacing(4);
-    ti->setVerticalSpacing(2);
     ti->addWidget(centrato(etichetta(QStringLiteral("totale interessi"), termineInteressi)), 0, 2);
     auto *gaBox = nuovaCasella(QStringLiteral("ga"), QStringLiteral("36500"),
-                               fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12, termineInteressi);
+                               larghezza(this, "00000", 12), termineInteressi);
     gaBox->setReadOnly(true);
     ga = gaBox;
     ti->addWidget(gaBox, 1, 0);
@@ -487,10 +490,8 @@ QWidget *ContoCorrenteTab::creaFormula()
 
     // totale spese × 100 over accordato
     termineSpese = new QWidget(g);
-    auto *ts = new QGridLayout(termineSpese);
+    auto *ts = nuovaGriglia(termineSpese, 4, 2);
     ts->setContentsMargins(0, 0, 0, 0);
-    ts->setHorizontalSpacing(4);
-    ts->setVerticalSpacing(2);
     Label38 = centrato(etichetta(QStringLiteral("totale spese"), termineSpese, QStringLiteral("Label38")));
     ts->addWidget(Label38, 0, 0);
     auto *totalSpese = nuovaCasella(QStringLiteral("TotalSpese"), Zero, importo, termineSpese);
@@ -499,7 +500,7 @@ QWidget *ContoCorrenteTab::creaFormula()
     Label17 = etichetta(QStringLiteral("x"), termineSpese, QStringLiteral("Label17"));
     ts->addWidget(Label17, 1, 1);
     auto *cento = nuovaCasella(QStringLiteral("cento"), QStringLiteral("100"),
-                               fontMetrics().horizontalAdvance(QStringLiteral("000")) + 12, termineSpese);
+                               larghezza(this, "000", 12), termineSpese);
     cento->setReadOnly(true);
     ts->addWidget(cento, 1, 2);
     Line3 = lineaOrizzontale(QStringLiteral("Line3"), termineSpese);
@@ -551,10 +552,8 @@ QWidget *ContoCorrenteTab::creaFormula()
 QWidget *ContoCorrenteTab::creaScomposizione()
 {
     auto *g = new QGroupBox(QStringLiteral("Scomposizione V.R.N."), this);
-    auto *l = new QGridLayout(g);
-    l->setHorizontalSpacing(6);
-    l->setVerticalSpacing(4);
-    const int tasso = fontMetrics().horizontalAdvance(QStringLiteral("000,000")) + 12;
+    auto *l = nuovaGriglia(g, 6, 4);
+    const int tasso = larghezza(this, "000,000", 12);
 
     const struct
     {
@@ -568,7 +567,7 @@ QWidget *ContoCorrenteTab::creaScomposizione()
         l->addWidget(nuovaCasella(QLatin1String(c.nome), Zero, tasso, g), r, 1);
         ++r;
     }
-    const int testoLungo = fontMetrics().horizontalAdvance(QStringLiteral("0,000000000000001")) + 14;
+    const int testoLungo = larghezza(this, "0,000000000000001", 14);
     auto *tInt = nuovaCasella(QStringLiteral("TInt"), Zero, testoLungo, g);
     auto *tSpes = nuovaCasella(QStringLiteral("TSpes"), Zero, testoLungo, g);
     l->addWidget(etichetta(QStringLiteral("totale interessi"), g), 0, 3);
@@ -631,10 +630,8 @@ QLayout *ContoCorrenteTab::creaPulsantiReport()
 QWidget *ContoCorrenteTab::creaGriglia()
 {
     auto *g = new QGroupBox(QStringLiteral("Confronto tassi soglia"), this);
-    auto *l = new QGridLayout(g);
-    l->setHorizontalSpacing(4);
-    l->setVerticalSpacing(2);
-    const int tasso = fontMetrics().horizontalAdvance(QStringLiteral("00,000")) + 10;
+    auto *l = nuovaGriglia(g, 4, 2);
+    const int tasso = larghezza(this, "00,000", 10);
 
     const char *colonne[] = {"I° Trim.", "II° Trim.", "III° Trim.", "IV° Trim.", "media"};
     for (int c = 0; c < 5; ++c) {

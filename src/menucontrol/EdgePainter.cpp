@@ -41,20 +41,29 @@ void EdgePainter::drawEdge(QImage &image, const PixelRect &rect, int edge, int s
 {
     if (image.isNull())
         return;
+    // The outer ring, then the inner one inside it; each is raised or
+    // sunken, or left out.
+    const struct {
+        int raised;
+        int sunken;
+        QColor raisedTopLeft, raisedBottomRight;
+        QColor sunkenTopLeft, sunkenBottomRight;
+    } rings[] = {
+        {RaisedOuter, SunkenOuter, SystemColours::buttonLight(), SystemColours::buttonDarkShadow(),
+         SystemColours::buttonShadow(), SystemColours::buttonHighlight()},
+        {RaisedInner, SunkenInner, SystemColours::buttonHighlight(), SystemColours::buttonShadow(),
+         SystemColours::buttonDarkShadow(), SystemColours::buttonLight()},
+    };
     QPainter p(&image);
     PixelRect r = rect;
-    if (edge & RaisedOuter)
-        drawRing(p, r, sides, SystemColours::buttonLight(), SystemColours::buttonDarkShadow());
-    else if (edge & SunkenOuter)
-        drawRing(p, r, sides, SystemColours::buttonShadow(), SystemColours::buttonHighlight());
-    if (edge & (RaisedOuter | SunkenOuter))
-        r = shrink(r, sides);
-    if (edge & RaisedInner)
-        drawRing(p, r, sides, SystemColours::buttonHighlight(), SystemColours::buttonShadow());
-    else if (edge & SunkenInner)
-        drawRing(p, r, sides, SystemColours::buttonDarkShadow(), SystemColours::buttonLight());
-    if (edge & (RaisedInner | SunkenInner))
-        r = shrink(r, sides);
+    for (const auto &ring : rings) {
+        if (edge & ring.raised)
+            drawRing(p, r, sides, ring.raisedTopLeft, ring.raisedBottomRight);
+        else if (edge & ring.sunken)
+            drawRing(p, r, sides, ring.sunkenTopLeft, ring.sunkenBottomRight);
+        if (edge & (ring.raised | ring.sunken))
+            r = shrink(r, sides);
+    }
     if ((sides & Middle) && r.width() > 0 && r.height() > 0)
         p.fillRect(QRect(r.left, r.top, r.width(), r.height()), SystemColours::buttonFace());
 }

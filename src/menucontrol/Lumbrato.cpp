@@ -125,6 +125,27 @@ MenuItem *Lumbrato::currentItem() const
     return group ? group->MenuItemItem(m_SottoMenuCorrente) : nullptr;
 }
 
+template <class V>
+V Lumbrato::itemValue(V (MenuItem::*get)() const) const
+{
+    MenuItem *item = currentItem();
+    return item ? (item->*get)() : V();
+}
+
+template <class V>
+void Lumbrato::setItemValue(void (MenuItem::*set)(const V &), const V &v)
+{
+    if (MenuItem *item = currentItem())
+        (item->*set)(v);
+}
+
+template <class V>
+void Lumbrato::keep(V &field, const V &v, const char *name)
+{
+    field = v;
+    emit PropertyChanged(QLatin1String(name));
+}
+
 void Lumbrato::refuse(const QString &text)
 {
     LumbraPlatform::instance()->beep();
@@ -190,8 +211,7 @@ void Lumbrato::setMenuCorrente(int v)
 
 void Lumbrato::setMenuAvvio(int v)
 {
-    m_MenuAvvio = v;
-    emit PropertyChanged(QStringLiteral("MenuAvvio"));
+    keep(m_MenuAvvio, v, "MenuAvvio");
 }
 
 void Lumbrato::setMenuNome(const QString &s)
@@ -211,8 +231,7 @@ QString Lumbrato::SottoMenuNome() const
 
 void Lumbrato::setSottoMenuNome(const QString &s)
 {
-    if (MenuItem *item = currentItem())
-        item->setCaption(s);
+    setItemValue(&MenuItem::setCaption, s);
     m_SottoMenuNome = s;
     if (!m_Initializing) {
         m_picMenu.Cls();
@@ -223,14 +242,12 @@ void Lumbrato::setSottoMenuNome(const QString &s)
 
 QPixmap Lumbrato::SottoMenuIcona() const
 {
-    MenuItem *item = currentItem();
-    return item ? item->Button() : QPixmap();
+    return itemValue(&MenuItem::Button);
 }
 
 void Lumbrato::setSottoMenuIcona(const QPixmap &pic)
 {
-    if (MenuItem *item = currentItem())
-        item->setButton(pic);
+    setItemValue(&MenuItem::setButton, pic);
     if (!m_Initializing) {
         SetupCache();
         paintControl();
@@ -240,41 +257,35 @@ void Lumbrato::setSottoMenuIcona(const QPixmap &pic)
 
 QString Lumbrato::SottoMenuPictureURL() const
 {
-    MenuItem *item = currentItem();
-    return item ? item->PictureURL() : QString();
+    return itemValue(&MenuItem::PictureURL);
 }
 
 void Lumbrato::setSottoMenuPictureURL(const QString &s)
 {
-    if (MenuItem *item = currentItem())
-        item->setPictureURL(s);
+    setItemValue(&MenuItem::setPictureURL, s);
     startPictureRead(s, QString::number(m_MenuCorrente) + QString::number(m_SottoMenuCorrente));
     emit PropertyChanged(QStringLiteral("SottoMenuPictureURL"));
 }
 
 QString Lumbrato::SottoMenuChiave() const
 {
-    MenuItem *item = currentItem();
-    return item ? item->Key() : QString();
+    return itemValue(&MenuItem::Key);
 }
 
 void Lumbrato::setSottoMenuChiave(const QString &s)
 {
-    if (MenuItem *item = currentItem())
-        item->setKey(s);
+    setItemValue(&MenuItem::setKey, s);
     emit PropertyChanged(QStringLiteral("SottoMenuChiave"));
 }
 
 QString Lumbrato::SottoMenuTag() const
 {
-    MenuItem *item = currentItem();
-    return item ? item->Tag() : QString();
+    return itemValue(&MenuItem::Tag);
 }
 
 void Lumbrato::setSottoMenuTag(const QString &s)
 {
-    if (MenuItem *item = currentItem())
-        item->setTag(s);
+    setItemValue(&MenuItem::setTag, s);
     emit PropertyChanged(QStringLiteral("SottoMenuTag"));
 }
 
@@ -321,26 +332,22 @@ void Lumbrato::setSottoMenuCorrente(int v)
 
 void Lumbrato::setWhatsThisHelpID(int v)
 {
-    m_WhatsThisHelpID = v;
-    emit PropertyChanged(QStringLiteral("WhatsThisHelpID"));
+    keep(m_WhatsThisHelpID, v, "WhatsThisHelpID");
 }
 
 void Lumbrato::setToolTipText(const QString &s)
 {
-    m_ToolTipText = s;
-    emit PropertyChanged(QStringLiteral("ToolTipText"));
+    keep(m_ToolTipText, s, "ToolTipText");
 }
 
 void Lumbrato::setEnabledProperty(bool b)
 {
-    m_Enabled = b;
-    emit PropertyChanged(QStringLiteral("Enabled"));
+    keep(m_Enabled, b, "Enabled");
 }
 
 void Lumbrato::setClipControls(bool b)
 {
-    m_ClipControls = b;
-    emit PropertyChanged(QStringLiteral("ClipControls"));
+    keep(m_ClipControls, b, "ClipControls");
 }
 
 void Lumbrato::setMousePointer(int v)
@@ -348,8 +355,7 @@ void Lumbrato::setMousePointer(int v)
     // A 16-bit value: anything wider is not taken.
     if (v < -32768 || v > 32767)
         return;
-    m_MousePointer = static_cast<short>(v);
-    emit PropertyChanged(QStringLiteral("MousePointer"));
+    keep(m_MousePointer, static_cast<short>(v), "MousePointer");
 }
 
 // ---- methods -------------------------------------------------------------

@@ -179,6 +179,17 @@ private:
     void makeGroup(int n);
     class MenuItem *currentItem() const;
     class VMenu *currentGroup() const;
+    // A value of the current item; the empty value when there is no
+    // current item.
+    template <class V>
+    V itemValue(V (MenuItem::*get)() const) const;
+    // Sets a value of the current item, when there is one.
+    template <class V>
+    void setItemValue(void (MenuItem::*set)(const V &), const V &v);
+    // A property the control only keeps: the field is set and the change
+    // reported under the property's name.
+    template <class V>
+    void keep(V &field, const V &v, const char *name);
     void startPictureRead(const QString &address, const QString &name);
     void pictureReadDone(QNetworkReply *reply, const QString &name);
 

@@ -75,43 +75,36 @@ int MenuItem::HitTest(int iMousePosition, int x, int y)
 {
     if (!m_isPainted)
         return 0;
-    const bool inside = m_hitRect.contains(x, y);
-    switch (iMousePosition) {
-    case MouseCodes::Release:
-        if (inside) {
-            if (m_state == -1 || m_state == 0)
-                DrawBorder(1);
+    if (iMousePosition != MouseCodes::Release && iMousePosition != MouseCodes::Press
+        && iMousePosition != MouseCodes::Move)
+        return 0;
+    if (!m_hitRect.contains(x, y)) {
+        // Elsewhere: a press or a release ends the item's press, and any
+        // border goes.
+        if (iMousePosition != MouseCodes::Move)
             m_pressed = false;
-            return -1;
-        }
-        m_pressed = false;
         if (m_state != 0)
             DrawBorder(0);
-        return 0;
-    case MouseCodes::Press:
-        if (inside) {
-            if (m_state != -1) {
-                DrawBorder(-1);
-                m_pressed = true;
-            }
-            return -1;
-        }
-        m_pressed = false;
-        if (m_state != 0)
-            DrawBorder(0);
-        return 0;
-    case MouseCodes::Move:
-        if (inside) {
-            if (m_state == 0)
-                DrawBorder(m_pressed ? -1 : 1);
-            return -1;
-        }
-        if (m_state != 0)
-            DrawBorder(0);
-        return 0;
-    default:
         return 0;
     }
+    switch (iMousePosition) {
+    case MouseCodes::Release:
+        if (m_state == -1 || m_state == 0)
+            DrawBorder(1);
+        m_pressed = false;
+        break;
+    case MouseCodes::Press:
+        if (m_state != -1) {
+            DrawBorder(-1);
+            m_pressed = true;
+        }
+        break;
+    default:
+        if (m_state == 0)
+            DrawBorder(m_pressed ? -1 : 1);
+        break;
+    }
+    return -1;
 }
 
 void MenuItem::DrawBorder(int iDirection)

@@ -26,10 +26,18 @@ MenuItemObjects::MenuItemObjects(QWidget *parent)
     m_cmdBrowse->setGeometry(px(990), px(1395), px(1365), px(375));
     m_cmdBrowse->setFocusPolicy(Qt::StrongFocus);
     connect(m_cmdBrowse, &QPushButton::clicked, this, &MenuItemObjects::browse);
-    m_txtMenuItemKey = addTextBox("txtMenuItemKey", "lblMenuItemKey",
-                                  QStringLiteral("Chiave sotto Menu:"), 3240, 345, 1830, 330);
-    m_txtMenuItemTag = addTextBox("txtMenuItemTag", "lblMenuItemTag",
-                                  QStringLiteral("Tag sotto Menu:"), 3240, 1155, 1830, 330);
+    QLineEdit *txtMenuItemKey = addTextBox("txtMenuItemKey", "lblMenuItemKey",
+                                           QStringLiteral("Chiave sotto Menu:"), 3240, 345, 1830,
+                                           330);
+    QLineEdit *txtMenuItemTag = addTextBox("txtMenuItemTag", "lblMenuItemTag",
+                                           QStringLiteral("Tag sotto Menu:"), 3240, 1155, 1830,
+                                           330);
+    tieText(m_txtMenuItemCaption, &Lumbrato::SottoMenuNome, &Lumbrato::setSottoMenuNome);
+    // Applying writes back the icon the page holds, chosen or as it was read.
+    tie([this](Lumbrato &c) { setPicture(c.SottoMenuIcona()); },
+        [this](Lumbrato &c) { c.setSottoMenuIcona(m_picture); });
+    tieText(txtMenuItemKey, &Lumbrato::SottoMenuChiave, &Lumbrato::setSottoMenuChiave);
+    tieText(txtMenuItemTag, &Lumbrato::SottoMenuTag, &Lumbrato::setSottoMenuTag);
 
     // The product panel under the divider.
     auto *icon = new QLabel(this);
@@ -52,28 +60,6 @@ void MenuItemObjects::setPicture(const QPixmap &pic)
 {
     m_picture = pic;
     m_imgPicture->setPixmap(pic.isNull() ? QPixmap() : pic.scaled(32, 32));
-}
-
-void MenuItemObjects::SelectionChanged()
-{
-    Lumbrato *c = firstControl();
-    if (!c)
-        return;
-    m_txtMenuItemCaption->setText(c->SottoMenuNome());
-    setPicture(c->SottoMenuIcona());
-    m_txtMenuItemKey->setText(c->SottoMenuChiave());
-    m_txtMenuItemTag->setText(c->SottoMenuTag());
-}
-
-void MenuItemObjects::ApplyChanges()
-{
-    Lumbrato *c = firstControl();
-    if (!c)
-        return;
-    c->setSottoMenuNome(m_txtMenuItemCaption->text());
-    c->setSottoMenuIcona(m_picture);
-    c->setSottoMenuChiave(m_txtMenuItemKey->text());
-    c->setSottoMenuTag(m_txtMenuItemTag->text());
 }
 
 void MenuItemObjects::browse()

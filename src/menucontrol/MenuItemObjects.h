@@ -19,8 +19,6 @@ public:
     QPixmap picture() const { return m_picture; }
 
 protected:
-    void SelectionChanged() override;
-    void ApplyChanges() override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -30,7 +28,5 @@ private:
     QLineEdit *m_txtMenuItemCaption;
     QLabel *m_imgPicture;
     QPushButton *m_cmdBrowse;
-    QLineEdit *m_txtMenuItemKey;
-    QLineEdit *m_txtMenuItemTag;
     QPixmap m_picture;
 };

@@ -14,35 +14,12 @@ MenuItem *MenuItems::Add(const QString &sCaption, int lIndex, int lButtonHeight,
     item->setIndex(lIndex);
     item->setButtonHeight(lButtonHeight);
     item->setButton(picIcon);
-    MenuItem *added = item.get();
-    const int count = Count();
-    if (count == 0 || lIndex == count + 1)
-        m_itemList.push_back(std::move(item));
-    else if (lIndex == 1)
-        m_itemList.insert(m_itemList.begin(), std::move(item));
-    else if (lIndex >= 2 && lIndex - 1 <= count)
-        m_itemList.insert(m_itemList.begin() + (lIndex - 1), std::move(item));
-    else
-        return nullptr;
-    return added;
+    return m_itemList.Add(std::move(item), lIndex);
 }
 
 void MenuItems::Delete(int lIndex)
 {
-    if (lIndex >= 1 && lIndex <= Count())
-        m_itemList.erase(m_itemList.begin() + (lIndex - 1));
-}
-
-MenuItem *MenuItems::Item(int lIndex) const
-{
-    if (lIndex < 1 || lIndex > Count())
-        return nullptr;
-    return m_itemList[static_cast<size_t>(lIndex - 1)].get();
-}
-
-int MenuItems::Count() const
-{
-    return static_cast<int>(m_itemList.size());
+    m_itemList.Delete(lIndex);
 }
 
 int MenuItems::Paint(int lTopMenuItemDisplayed, int lIconStart, int lMenuCur, int lClipY)

@@ -9,51 +9,30 @@
 MenuObjects::MenuObjects(QWidget *parent) : PropertyPage(QStringLiteral("Sotto Menu"), parent)
 {
     setObjectName(QStringLiteral("MenuObjects"));
-    m_txtMenuCaption = addTextBox("txtMenuCaption", "lblMenuCaption",
-                                  QStringLiteral("Nome del Menu:"), 180, 450, 1590, 330);
-    m_txtMenuItemCur = addTextBox("txtMenuItemCur", "lblMenuItemCur",
-                                  QStringLiteral("Sotto Menu corrente:"), 180, 1125, 690, 330);
-    m_txtMenuItemsMax = addTextBox("txtMenuItemsMax", "lblMenuItemsMax",
-                                   QStringLiteral("Numero massimo di sottoMenu"), 180, 1845, 690,
-                                   330);
-}
-
-void MenuObjects::SelectionChanged()
-{
-    Lumbrato *c = firstControl();
-    if (!c)
-        return;
-    m_txtMenuItemsMax->setText(QString::number(c->SottoMenuMax()));
-    m_txtMenuItemCur->setText(QString::number(c->SottoMenuCorrente()));
-    m_txtMenuCaption->setText(c->MenuNome());
-}
-
-void MenuObjects::ApplyChanges()
-{
-    Lumbrato *c = firstControl();
-    if (!c)
-        return;
-    int v = 0;
-    if (number(m_txtMenuItemsMax, v))
-        c->setSottoMenuMax(v);
-    if (number(m_txtMenuItemCur, v))
-        c->setSottoMenuCorrente(v);
-    c->setMenuNome(m_txtMenuCaption->text());
+    QLineEdit *txtMenuCaption = addTextBox("txtMenuCaption", "lblMenuCaption",
+                                           QStringLiteral("Nome del Menu:"), 180, 450, 1590, 330);
+    QLineEdit *txtMenuItemCur = addTextBox("txtMenuItemCur", "lblMenuItemCur",
+                                           QStringLiteral("Sotto Menu corrente:"), 180, 1125, 690,
+                                           330);
+    QLineEdit *txtMenuItemsMax = addTextBox("txtMenuItemsMax", "lblMenuItemsMax",
+                                            QStringLiteral("Numero massimo di sottoMenu"), 180,
+                                            1845, 690, 330);
+    // The count before the current item, so that the current item is
+    // measured against the new count; the caption renames the group that
+    // is current then.
+    tieNumber(txtMenuItemsMax, &Lumbrato::SottoMenuMax, &Lumbrato::setSottoMenuMax);
+    tieNumber(txtMenuItemCur, &Lumbrato::SottoMenuCorrente, &Lumbrato::setSottoMenuCorrente);
+    tieText(txtMenuCaption, &Lumbrato::MenuNome, &Lumbrato::setMenuNome);
 }
 
 void MenuObjects::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    PageDrawing::verticalDivider(p, px(2670), 8, height() - 8);
-    const int left = px(2670) + 12;
-    const int w = 84;
-    const int textLeft = left + w + 14;
-    const int textWidth = width() - textLeft - 4;
+    const PageDrawing::Diagram d = PageDrawing::diagram(p, px(2670), 12, 84, size());
+    const auto [left, w, textLeft, textWidth] = d;
     PageDrawing::header(p, QRect(left, 16, w, 18), QStringLiteral("Menu 1"));
     PageDrawing::header(p, QRect(left, height() - 34, w, 18), QStringLiteral("Menu 2"));
-    p.setPen(QColor(0x80, 0x80, 0x80));
-    p.drawLine(left, 34, left, height() - 34);
-    p.drawLine(left + w, 34, left + w, height() - 34);
+    PageDrawing::columnSides(p, d, 34, height() - 34);
     const QStringList items = {QStringLiteral("SottoMenu 1"), QStringLiteral("SottoMenu 2"),
                                QStringLiteral("SottoMenu n")};
     for (int i = 0; i < items.size(); ++i) {

@@ -2,8 +2,6 @@
 
 #include "PropertyPage.h"
 
-class QLineEdit;
-
 // Property page "Sotto Menu": caption of the current group, its item count
 // and current item.
 class LUMBRA_EXPORT MenuObjects : public PropertyPage {
@@ -12,12 +10,5 @@ public:
     explicit MenuObjects(QWidget *parent = nullptr);
 
 protected:
-    void SelectionChanged() override;
-    void ApplyChanges() override;
     void paintEvent(QPaintEvent *event) override;
-
-private:
-    QLineEdit *m_txtMenuCaption;
-    QLineEdit *m_txtMenuItemCur;
-    QLineEdit *m_txtMenuItemsMax;
 };

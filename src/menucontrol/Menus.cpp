@@ -16,35 +16,7 @@ VMenu *Menus::Add(const QString &sCaption, int lIndex, PictureBox *picMenu)
     group->setIndex(lIndex);
     group->setControl(picMenu);
     group->setButtonHeight(m_buttonHeight);
-    VMenu *added = group.get();
-    const int count = Count();
-    if (count == 0 || lIndex == count + 1)
-        m_menuList.push_back(std::move(group));
-    else if (lIndex == 1)
-        m_menuList.insert(m_menuList.begin(), std::move(group));
-    else if (lIndex >= 2 && lIndex - 1 <= count)
-        m_menuList.insert(m_menuList.begin() + (lIndex - 1), std::move(group));
-    else
-        return nullptr;
-    return added;
-}
-
-void Menus::Delete(int lIndex)
-{
-    if (lIndex >= 1 && lIndex <= Count())
-        m_menuList.erase(m_menuList.begin() + (lIndex - 1));
-}
-
-VMenu *Menus::Item(int lIndex) const
-{
-    if (lIndex < 1 || lIndex > Count())
-        return nullptr;
-    return m_menuList[static_cast<size_t>(lIndex - 1)].get();
-}
-
-int Menus::Count() const
-{
-    return static_cast<int>(m_menuList.size());
+    return m_menuList.Add(std::move(group), lIndex);
 }
 
 QString Menus::Caption(int lIndex) const
@@ -57,6 +29,11 @@ void Menus::setCaption(int lIndex, const QString &s)
 {
     if (VMenu *group = Item(lIndex))
         group->setCaption(s);
+}
+
+void Menus::Delete(int lIndex)
+{
+    m_menuList.Delete(lIndex);
 }
 
 int Menus::TotalMenuItems() const
@@ -104,12 +81,27 @@ int Menus::MouseProcess(int iMousePosition, int x, int y, int &lHitType)
     return result;
 }
 
-bool Menus::startDrawing() const
+std::optional<Menus::Drawing> Menus::startDrawing() const
 {
     if (!m_menu)
-        return false;
+        return std::nullopt;
     m_menu->setForeColor(SystemColours::buttonText());
-    return Count() > 0 && m_menu->hasSurface() && m_cache && m_cache->hasSurface();
+    if (Count() == 0 || !m_menu->hasSurface() || !m_cache || !m_cache->hasSurface())
+        return std::nullopt;
+    return Drawing{*m_menu, *m_cache, m_menu->ScaleWidth(), m_menu->ScaleHeight(), Count(),
+                   m_buttonHeight, m_buttonHeight + 3};
+}
+
+int Menus::headerTop(int i, int hs) const
+{
+    if (i > m_menuCorrente)
+        return hs - (Count() - i + 1) * m_buttonHeight;
+    return (i - 1) * m_buttonHeight;
+}
+
+int Menus::itemAreaBottom(int group, int hs) const
+{
+    return hs - (Count() - group) * m_buttonHeight;
 }
 
 void Menus::Paint()
@@ -135,41 +127,34 @@ void Menus::PaintButtons()
         m_menu->Cls();
         m_numberOfMenusChanged = false;
     }
-    if (!startDrawing())
+    const auto d = startDrawing();
+    if (!d)
         return;
-    PictureBox &menu = *m_menu;
-    const int w = menu.ScaleWidth();
-    const int hs = menu.ScaleHeight();
-    const int n = Count();
-    const int c = m_menuCorrente;
-    const int bh = m_buttonHeight;
-    auto drawHeader = [&](int i, int y) {
-        menu.copyBlock(0, y, w, bh, *m_cache, 0, 0);
+    const auto &[menu, cache, w, hs, n, bh, strip] = *d;
+    auto drawHeader = [&](int i) {
+        const int y = headerTop(i, hs);
+        menu.copyBlock(0, y, w, bh, cache, 0, 0);
         const QString caption = Caption(i);
         menu.print(w / 2 - menu.TextWidth(caption) / 2, y + 2, caption);
     };
-    for (int i = 1; i <= c && i <= n; ++i)
-        drawHeader(i, (i - 1) * bh);
-    for (int i = n; i >= c + 1 && i >= 1; --i)
-        drawHeader(i, hs - (n - i + 1) * bh);
+    for (int i = 1; i <= m_menuCorrente && i <= n; ++i)
+        drawHeader(i);
+    for (int i = n; i >= m_menuCorrente + 1 && i >= 1; --i)
+        drawHeader(i);
 }
 
 void Menus::SlideToLaterMenu()
 {
-    if (!startDrawing())
+    const auto d = startDrawing();
+    if (!d)
         return;
-    PictureBox &menu = *m_menu;
-    const int w = menu.ScaleWidth();
-    const int hs = menu.ScaleHeight();
-    const int n = Count();
-    const int bh = m_buttonHeight;
+    const auto &[menu, cache, w, hs, n, bh, strip] = *d;
     const int y0 = m_previousMenu * bh;
-    const int c = hs - (n - m_previousMenu) * bh;
-    const int b = hs - (n - m_menuCorrente) * bh;
-    const int strip = bh + 3;
+    const int c = itemAreaBottom(m_previousMenu, hs);
+    const int b = itemAreaBottom(m_menuCorrente, hs);
 
     menu.copyBlock(0, y0, w, b - y0 - 1, menu, 0, y0 + 1);
-    menu.copyBlock(0, b - 1, w, 1, *m_cache, 0, strip);
+    menu.copyBlock(0, b - 1, w, 1, cache, 0, strip);
     menu.showStep();
     int step = 1;
     for (; c - step - 1 > y0; ++step) {
@@ -182,20 +167,16 @@ void Menus::SlideToLaterMenu()
 
 void Menus::SlideToEarlierMenu()
 {
-    if (!startDrawing())
+    const auto d = startDrawing();
+    if (!d)
         return;
-    PictureBox &menu = *m_menu;
-    const int w = menu.ScaleWidth();
-    const int hs = menu.ScaleHeight();
-    const int n = Count();
-    const int bh = m_buttonHeight;
+    const auto &[menu, cache, w, hs, n, bh, strip] = *d;
     const int p = m_previousMenu;
     const int y0 = m_menuCorrente * bh;
-    const int b = hs - (n - p) * bh;
-    const int strip = bh + 3;
+    const int b = itemAreaBottom(p, hs);
 
     menu.copyBlock(0, y0 + 1, w, b - y0 - 1, menu, 0, y0);
-    menu.copyBlock(0, y0, w, 1, *m_cache, 0, strip);
+    menu.copyBlock(0, y0, w, 1, cache, 0, strip);
     menu.showStep();
     int step = 1;
     for (; p * bh + step < b; ++step) {
@@ -218,8 +199,7 @@ int Menus::FirstIconIndex() const
 
 int Menus::ItemAreaBottom() const
 {
-    const int hs = m_menu ? m_menu->ScaleHeight() : 0;
-    return hs - (Count() - m_menuCorrente) * m_buttonHeight;
+    return itemAreaBottom(m_menuCorrente, m_menu ? m_menu->ScaleHeight() : 0);
 }
 
 void Menus::PaintMenuItems()
@@ -233,14 +213,8 @@ void Menus::PaintMenuItems()
 void Menus::LayoutButtons()
 {
     const int hs = m_menu ? m_menu->ScaleHeight() : 0;
-    const int n = Count();
-    for (const auto &group : m_menuList) {
-        const int i = group->Index();
-        if (i > m_menuCorrente)
-            group->setButtonTop(hs - (n - i + 1) * m_buttonHeight);
-        else
-            group->setButtonTop((i - 1) * m_buttonHeight);
-    }
+    for (const auto &group : m_menuList)
+        group->setButtonTop(headerTop(group->Index(), hs));
 }
 
 void Menus::ScrollItemsUp()
@@ -260,19 +234,17 @@ void Menus::scrollItems(int step)
         return;
     current->setTopMenuItem(current->TopMenuItem() + step);
     current->HideButton(-step, 0);
-    if (startDrawing()) {
-        PictureBox &menu = *m_menu;
-        const int w = menu.ScaleWidth();
-        const int y1 = m_menuCorrente * m_buttonHeight;
+    if (const auto d = startDrawing()) {
+        const auto &[menu, cache, w, hs, n, bh, strip] = *d;
+        const int y1 = m_menuCorrente * bh;
         const int c = ItemAreaBottom();
-        const int strip = m_buttonHeight + 3;
         for (int i = 0; i < 32; ++i) {
             if (step < 0) {
                 menu.copyBlock(0, y1 + 2, w, c - y1 - 2, menu, 0, y1);
-                menu.copyBlock(0, y1, w, 2, *m_cache, 0, strip);
+                menu.copyBlock(0, y1, w, 2, cache, 0, strip);
             } else {
                 menu.copyBlock(0, y1, w, c - y1, menu, 0, y1 + 2);
-                menu.copyBlock(0, c - 2, w, 2, *m_cache, 0, strip);
+                menu.copyBlock(0, c - 2, w, 2, cache, 0, strip);
             }
             menu.showStep();
         }

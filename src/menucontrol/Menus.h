@@ -1,11 +1,11 @@
 #pragma once
 
+#include "OrderedCollection.h"
 #include "lumbra_export.h"
 
 #include <QString>
 
-#include <memory>
-#include <vector>
+#include <optional>
 
 class PictureBox;
 class VMenu;
@@ -25,8 +25,8 @@ public:
     // that position cannot be reached.
     VMenu *Add(const QString &sCaption, int lIndex, PictureBox *picMenu);
     void Delete(int lIndex);
-    VMenu *Item(int lIndex) const;
-    int Count() const;
+    VMenu *Item(int lIndex) const { return m_menuList.Item(lIndex); }
+    int Count() const { return m_menuList.Count(); }
     QString Caption(int lIndex) const;
     void setCaption(int lIndex, const QString &s);
 
@@ -59,14 +59,33 @@ public:
     int ItemAreaBottom() const;
 
 private:
-    // Prepares the menu surface for drawing; false when there is nothing
+    // What every drawing step starts from: the menu surface and the cache,
+    // the surface's width and height in pixels, the number of groups, the
+    // header height and the cache row that the animations copy into the
+    // rows they leave.
+    struct Drawing {
+        PictureBox &menu;
+        PictureBox &cache;
+        int w;
+        int hs;
+        int n;
+        int bh;
+        int strip;
+    };
+    // Prepares the menu surface for drawing; nothing when there is nothing
     // to draw on or no group to draw.
-    bool startDrawing() const;
+    std::optional<Drawing> startDrawing() const;
+    // The top of group i's header on a surface hs pixels high: the groups
+    // up to the current one stand at the top, the others at the bottom.
+    int headerTop(int i, int hs) const;
+    // The bottom of the item area while group g is current: the top of the
+    // headers below it.
+    int itemAreaBottom(int g, int hs) const;
     // Moves the current group's items one place: step -1 brings the item
     // above into view, step 1 the item below, in a short animation.
     void scrollItems(int step);
 
-    std::vector<std::unique_ptr<VMenu>> m_menuList;
+    OrderedCollection<VMenu> m_menuList;
     PictureBox *m_menu = nullptr;
     PictureBox *m_cache = nullptr;
     int m_buttonHeight = 0;

@@ -42,6 +42,44 @@ Lumbrato *PropertyPage::firstControl() const
     return m_selected.isEmpty() ? nullptr : m_selected.first().data();
 }
 
+void PropertyPage::SelectionChanged()
+{
+    if (Lumbrato *c = firstControl())
+        for (const Tie &t : m_ties)
+            t.fill(*c);
+}
+
+void PropertyPage::ApplyChanges()
+{
+    if (Lumbrato *c = firstControl())
+        for (const Tie &t : m_ties)
+            t.apply(*c);
+}
+
+void PropertyPage::tie(std::function<void(Lumbrato &)> fill,
+                       std::function<void(Lumbrato &)> apply)
+{
+    m_ties.push_back({std::move(fill), std::move(apply)});
+}
+
+void PropertyPage::tieNumber(QLineEdit *box, int (Lumbrato::*get)() const,
+                             void (Lumbrato::*set)(int))
+{
+    tie([box, get](Lumbrato &c) { box->setText(QString::number((c.*get)())); },
+        [box, set](Lumbrato &c) {
+            int v = 0;
+            if (number(box, v))
+                (c.*set)(v);
+        });
+}
+
+void PropertyPage::tieText(QLineEdit *box, QString (Lumbrato::*get)() const,
+                           void (Lumbrato::*set)(const QString &))
+{
+    tie([box, get](Lumbrato &c) { box->setText((c.*get)()); },
+        [box, set](Lumbrato &c) { (c.*set)(box->text()); });
+}
+
 void PropertyPage::Apply()
 {
     ApplyChanges();

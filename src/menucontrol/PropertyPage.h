@@ -6,6 +6,9 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+#include <vector>
+
 class Lumbrato;
 class QLabel;
 class QLineEdit;
@@ -33,10 +36,21 @@ signals:
 
 protected:
     // Fills the page from the first selected control.
-    virtual void SelectionChanged() = 0;
+    virtual void SelectionChanged();
     // Writes the page back to the first selected control.
-    virtual void ApplyChanges() = 0;
+    virtual void ApplyChanges();
     Lumbrato *firstControl() const;
+
+    // Ties a control of the page to a property: `fill` shows the property
+    // when the page is filled, `apply` writes it back when it is applied.
+    // Both run over the ties in the order they were made.
+    void tie(std::function<void(Lumbrato &)> fill, std::function<void(Lumbrato &)> apply);
+    // A text box tied to a whole-number property; a text that is not a
+    // number leaves the property as it is.
+    void tieNumber(QLineEdit *box, int (Lumbrato::*get)() const, void (Lumbrato::*set)(int));
+    // A text box tied to a text property.
+    void tieText(QLineEdit *box, QString (Lumbrato::*get)() const,
+                 void (Lumbrato::*set)(const QString &));
 
     // Page layout helpers: places are in twips, as the pages were drawn.
     static int px(int twips) { return twips / 15; }
@@ -48,7 +62,13 @@ protected:
     static bool number(const QLineEdit *box, int &value);
 
 private:
+    struct Tie {
+        std::function<void(Lumbrato &)> fill;
+        std::function<void(Lumbrato &)> apply;
+    };
+
     QString m_caption;
+    std::vector<Tie> m_ties;
     QList<QPointer<Lumbrato>> m_selected;
     bool m_changed = false;
 };

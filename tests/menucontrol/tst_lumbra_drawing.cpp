@@ -1,6 +1,7 @@
 #include "LumbraTestSupport.h"
 
 #include "Arrow.h"
+#include "EdgePainter.h"
 #include "LumbraPictures.h"
 #include "SystemColours.h"
 
@@ -60,6 +61,8 @@ private slots:
     void slideBetweenGroups();
     void noItemAreaInALowControl();
     void resizeKeepsIcons();
+    void edgeRings_data();
+    void edgeRings();
 };
 
 void TestLumbraDrawing::headersAboveAndBelowTheCurrentGroup()
@@ -409,6 +412,54 @@ void TestLumbraDrawing::resizeKeepsIcons()
     QCOMPARE(ctl->picCache().image().width(), 160);
     for (int p = 1; p <= 3; ++p)
         QVERIFY(blockIs(img, 80 - 16, 64 * p - 32 + 18, 32, 32, iconColour(1 + p)));
+}
+
+// The borders of headers, items and arrows on a white 10 x 10 image, around
+// (1, 1)-(9, 9). The colours are read at the outer ring's top left and bottom
+// right, the inner ring's, the middle and the middle of the bottom side:
+// L light, K dark shadow, S shadow, H highlight, F button face, W untouched.
+void TestLumbraDrawing::edgeRings_data()
+{
+    QTest::addColumn<int>("edge");
+    QTest::addColumn<int>("sides");
+    QTest::addColumn<QString>("colours");
+
+    const int all = EdgePainter::AllSides;
+    const int noBottom = EdgePainter::Left | EdgePainter::Top | EdgePainter::Right;
+    QTest::newRow("raised outer") << int(EdgePainter::RaisedOuter) << all << "LKWWWK";
+    QTest::newRow("sunken outer") << int(EdgePainter::SunkenOuter) << all << "SHWWWH";
+    QTest::newRow("raised inner alone") << int(EdgePainter::RaisedInner) << all << "HSWWWS";
+    QTest::newRow("sunken inner alone") << int(EdgePainter::SunkenInner) << all << "KLWWWL";
+    QTest::newRow("raised") << int(EdgePainter::Raised) << all << "LKHSWK";
+    QTest::newRow("sunken") << int(EdgePainter::Sunken) << all << "SHKLWH";
+    QTest::newRow("raised, middle filled") << int(EdgePainter::Raised) << (all | EdgePainter::Middle)
+                                           << "LKHSFK";
+    QTest::newRow("raised, open bottom, middle filled")
+        << int(EdgePainter::Raised) << (noBottom | EdgePainter::Middle) << "LKHSFF";
+}
+
+void TestLumbraDrawing::edgeRings()
+{
+    QFETCH(int, edge);
+    QFETCH(int, sides);
+    QFETCH(QString, colours);
+
+    QImage img(10, 10, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    EdgePainter::drawEdge(img, PixelRect(1, 1, 9, 9), edge, sides);
+    auto colour = [](QChar code) -> QRgb {
+        switch (code.toLatin1()) {
+        case 'L': return SystemColours::buttonLight().rgb();
+        case 'K': return SystemColours::buttonDarkShadow().rgb();
+        case 'S': return SystemColours::buttonShadow().rgb();
+        case 'H': return SystemColours::buttonHighlight().rgb();
+        case 'F': return SystemColours::buttonFace().rgb();
+        default: return QColor(Qt::white).rgb();
+        }
+    };
+    const QPoint probes[] = {{1, 1}, {8, 8}, {2, 2}, {7, 7}, {4, 4}, {4, 8}};
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(img.pixel(probes[i]), colour(colours.at(i)));
 }
 
 QTEST_MAIN(TestLumbraDrawing)

@@ -2,6 +2,7 @@
 
 #include "Arrow.h"
 #include "MenuItems.h"
+#include "MouseCodes.h"
 #include "SystemColours.h"
 
 #include <QtTest>
@@ -56,6 +57,8 @@ private slots:
     void scrollNeedsPressAndReleaseOnTheArrow();
     void hiddenUpArrowNeverAnswers();
     void doubleClickIsASecondPress();
+    void itemHitTest_data();
+    void itemHitTest();
 
 private:
     std::unique_ptr<FakePlatform> m_platform;
@@ -315,6 +318,61 @@ void TestLumbraMouse::doubleClickIsASecondPress()
     send(c, QEvent::MouseButtonDblClick, arrow, Qt::LeftButton, Qt::LeftButton);
     release(c, arrow);
     QCOMPARE(c->menus()->Item(1)->TopMenuItem(), 3);
+}
+
+// The hit test of one item, step by step: P, M, R a press, move or release
+// on the item, p, m, r the same elsewhere, X a code that is none of them.
+void TestLumbraMouse::itemHitTest_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<int>("result"); // of the last step
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("pressed");
+
+    QTest::newRow("hover raises") << "M" << -1 << 1 << false;
+    QTest::newRow("leaving erases") << "Mm" << 0 << 0 << false;
+    QTest::newRow("release on a bare item raises") << "R" << -1 << 1 << false;
+    QTest::newRow("release on a raised item keeps it") << "MR" << -1 << 1 << false;
+    QTest::newRow("press sinks") << "P" << -1 << -1 << true;
+    QTest::newRow("second press changes nothing") << "PP" << -1 << -1 << true;
+    QTest::newRow("release after press raises") << "PR" << -1 << 1 << false;
+    QTest::newRow("moving off keeps the press") << "Pm" << 0 << 0 << true;
+    QTest::newRow("coming back while pressed sinks") << "PmM" << -1 << -1 << true;
+    QTest::newRow("release elsewhere ends the press") << "Pr" << 0 << 0 << false;
+    QTest::newRow("coming back after that raises") << "PrM" << -1 << 1 << false;
+    QTest::newRow("press elsewhere ends the press") << "Pp" << 0 << 0 << false;
+    QTest::newRow("release elsewhere, nothing drawn") << "r" << 0 << 0 << false;
+    QTest::newRow("no code answers nothing") << "X" << 0 << 0 << false;
+    QTest::newRow("no code keeps the border") << "MX" << 0 << 1 << false;
+}
+
+void TestLumbraMouse::itemHitTest()
+{
+    QFETCH(QString, steps);
+    QFETCH(int, result);
+    QFETCH(int, state);
+    QFETCH(bool, pressed);
+
+    m_ctl = makeControl(120, 400, {3, 1}, 1);
+    QVERIFY(m_ctl);
+    MenuItem *item = m_ctl->menus()->Item(1)->MenuItemItem(1);
+    QVERIFY(item->IsPainted());
+    const QPoint on(60, 40), elsewhere(5, 120);
+    int last = 0;
+    for (QChar step : steps) {
+        const QPoint at = step.isUpper() ? on : elsewhere;
+        int code = 5;
+        switch (step.toLower().toLatin1()) {
+        case 'p': code = MouseCodes::Press; break;
+        case 'm': code = MouseCodes::Move; break;
+        case 'r': code = MouseCodes::Release; break;
+        default: break;
+        }
+        last = item->HitTest(code, at.x(), at.y());
+    }
+    QCOMPARE(last, result);
+    QCOMPARE(item->State(), state);
+    QCOMPARE(item->Pressed(), pressed);
 }
 
 QTEST_MAIN(TestLumbraMouse)
