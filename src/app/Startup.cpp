@@ -4,14 +4,18 @@
 #include "MDIForm1.h"
 #include "shell/ProgramEnd.h"
 #include "Taeg.h"
+#include "widgets/Pictures.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
 std::unique_ptr<MDIForm1> Startup::run()
 {
+    // A window without a picture of its own (the report windows, the
+    // preview) shows the program's in its caption bar.
+    QApplication::setWindowIcon(Pictures::icon(QStringLiteral("vrn")));
     auto main = std::make_unique<MDIForm1>();
     main->load();
     if (!ProgramEnd::requested())

@@ -436,6 +436,10 @@ void TstMDIForm1::childWindowFrames()
     }
     QVERIFY2(main_->area->viewport()->rect().contains(f->geometry()),
              qPrintable(QStringLiteral("%1 x %2 at %3, %4").arg(f->width()).arg(f->height()).arg(f->x()).arg(f->y())));
+    // The caption bar shows a picture of the program's, never the toolkit's
+    // own logo, which stands in where a window has no picture at all.
+    if (!(f->windowFlags() & Qt::FramelessWindowHint))
+        QVERIFY(!f->windowIcon().isNull());
 }
 
 void TstMDIForm1::closingAWindowFrontsTheOneBelow_data()
