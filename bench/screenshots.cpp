@@ -26,6 +26,7 @@
 #include "reports/ReportTab.h"
 #include "reports/STP1.h"
 #include "reports/STP2.h"
+#include "support/RateFiles.h"
 #include "support/ScriptedDialogs.h"
 #include "widgets/ChildWindows.h"
 
@@ -85,20 +86,6 @@ bool save(QWidget *window, const QDir &out, const char *file)
     return true;
 }
 
-RecTassi period(int quarter, int year, float medio1, float medio2)
-{
-    RecTassi r;
-    r.setPeriodo(QString::number(quarter) + QString::number(year));
-    r.Medio1 = medio1;
-    r.Medio2 = medio2;
-    r.Medio3 = medio1 + 2;
-    r.Medio4 = medio2 + 2;
-    r.Medio6 = medio1 + 3;
-    r.Medio7 = medio1 + 1;
-    r.Medio8 = medio2 + 1;
-    return r;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -125,8 +112,8 @@ int main(int argc, char *argv[])
     if (year <= QDate::currentDate().year() - 20)
         year = QDate::currentDate().year() - 10;
     RateTable::instance().LeggiTassi(folder);
-    RateTable::instance().aggiungiPeriodo(folder, period(1, year, 12.5f, 11.0f));
-    RateTable::instance().aggiungiPeriodo(folder, period(2, year, 11.87f, 10.0f));
+    RateTable::instance().aggiungiPeriodo(folder, RateFiles::esempio(1, year, 12.5f, 11.0f));
+    RateTable::instance().aggiungiPeriodo(folder, RateFiles::esempio(2, year, 11.87f, 10.0f));
     RateTable::instance().reset();
 
     ScriptedDialogs dialogs;

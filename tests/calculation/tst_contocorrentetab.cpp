@@ -80,27 +80,12 @@ private:
     void chooseYear(int year);
     void hover(QWidget *control);
     void writeRates(const QList<RecTassi> &records);
-    static RecTassi period(int quarter, int year, float medio1, float medio2);
 
     QTemporaryDir dir_;
     std::unique_ptr<ScriptedDialogs> dialogs_;
     std::unique_ptr<Taeg> taeg_;
     int anno_ = 0;
 };
-
-RecTassi TstContoCorrenteTab::period(int quarter, int year, float medio1, float medio2)
-{
-    RecTassi r;
-    r.setPeriodo(QString::number(quarter) + QString::number(year));
-    r.Medio1 = medio1;
-    r.Medio2 = medio2;
-    r.Medio3 = medio1 + 2;
-    r.Medio4 = medio2 + 2;
-    r.Medio6 = medio1 + 3;
-    r.Medio7 = medio1 + 1;
-    r.Medio8 = medio2 + 1;
-    return r;
-}
 
 void TstContoCorrenteTab::writeRates(const QList<RecTassi> &records)
 {
@@ -123,7 +108,7 @@ void TstContoCorrenteTab::init()
         while (QDate::isLeapYear(anno_))
             --anno_;
     }
-    writeRates({period(1, anno_, 12.5f, 11.0f), period(2, anno_, 11.87f, 10.0f)});
+    writeRates({RateFiles::esempio(1, anno_, 12.5f, 11.0f), RateFiles::esempio(2, anno_, 11.87f, 10.0f)});
 
     dialogs_ = std::make_unique<ScriptedDialogs>();
     taeg_ = std::make_unique<Taeg>();

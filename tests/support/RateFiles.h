@@ -14,6 +14,22 @@
 // number.
 namespace RateFiles {
 
+// An example period: the quarter's key and the two averages of the current
+// account given, the other averages a point or more above them.
+inline RecTassi esempio(int quarter, int year, float medio1, float medio2)
+{
+    RecTassi r;
+    r.setPeriodo(QString::number(quarter) + QString::number(year));
+    r.Medio1 = medio1;
+    r.Medio2 = medio2;
+    r.Medio3 = medio1 + 2;
+    r.Medio4 = medio2 + 2;
+    r.Medio6 = medio1 + 3;
+    r.Medio7 = medio1 + 1;
+    r.Medio8 = medio2 + 1;
+    return r;
+}
+
 inline QByteArray records(const QList<RecTassi> &periods)
 {
     QByteArray bytes;
