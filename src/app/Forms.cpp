@@ -18,7 +18,14 @@ FormInstance<T> &instance()
 
 } // namespace
 
-FormInstance<Taeg> &Forms::taeg() { return instance<Taeg>(); }
+FormInstance<Taeg> &Forms::taeg()
+{
+    // The calculation window places itself: its load puts it, and every
+    // activation centres it, in the main window.
+    static FormInstance<Taeg> form(ChildWindows::Placing::OwnPlace);
+    return form;
+}
+
 FormInstance<STP1> &Forms::stp1() { return instance<STP1>(); }
 FormInstance<STP2> &Forms::stp2() { return instance<STP2>(); }
 FormInstance<usurari> &Forms::tassi() { return instance<usurari>(); }

@@ -139,7 +139,7 @@ void MDIForm1::load()
     MainModule &mm = MainModule::instance();
     Step::run([this] {
         logo = new Form51;
-        ChildWindows::adopt(logo, Qt::FramelessWindowHint);
+        ChildWindows::adopt(logo, Qt::FramelessWindowHint, ChildWindows::Placing::OwnPlace);
         ChildWindows::keepBehind(logo);
         logo->load();
     });

@@ -21,6 +21,12 @@ public:
     void setStaysBehind(bool behind) { staysBehind_ = behind; }
     bool staysBehind() const { return staysBehind_; }
 
+    // The window's own size, which it is made with; the frame's outer size
+    // for it, with the borders and caption bar.
+    void setOwnSize(QSize inner) { ownSize_ = inner; }
+    QSize ownSize() const { return ownSize_; }
+    QSize ownOuterSize() const { return ownSize_.grownBy(contentsMargins()); }
+
 signals:
     // The frame accepted its closing; it is deleted soon after.
     void closed();
@@ -30,4 +36,5 @@ protected:
 
 private:
     bool staysBehind_ = false;
+    QSize ownSize_;
 };

@@ -1,6 +1,7 @@
 #include "ChildWindows.h"
 
 #include "ChildFrame.h"
+#include "WindowArrangement.h"
 #include "shell/MainModule.h"
 
 #include <QMdiArea>
@@ -12,6 +13,8 @@
 namespace {
 
 QPointer<QMdiArea> theArea;
+// The place in the cascade of new windows that the next one takes.
+int nextPlace = 0;
 
 QList<QMdiSubWindow *> visibleFrames()
 {
@@ -26,14 +29,52 @@ QList<QMdiSubWindow *> visibleFrames()
     return frames;
 }
 
+// The windows that are neither closed nor minimised, from the back to the
+// front, those that stay behind first.
 QList<QMdiSubWindow *> openFrames()
 {
-    QList<QMdiSubWindow *> frames;
-    for (QMdiSubWindow *f : visibleFrames()) {
-        if (!f->isMinimized())
-            frames.append(f);
+    QList<QMdiSubWindow *> behind;
+    QList<QMdiSubWindow *> others;
+    if (!theArea)
+        return others;
+    for (QMdiSubWindow *f : theArea->subWindowList(QMdiArea::StackingOrder)) {
+        if (!f->isVisible() || f->isMinimized())
+            continue;
+        auto *child = qobject_cast<ChildFrame *>(f);
+        (child && child->staysBehind() ? behind : others).append(f);
     }
-    return frames;
+    return behind + others;
+}
+
+// The step of a cascade: the height of a caption bar.
+int cascadeStep()
+{
+    return theArea->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, theArea);
+}
+
+// The windows to arrange, restored when maximised, with their own sizes.
+QList<WindowArrangement::Window> toArrange(const QList<QMdiSubWindow *> &frames)
+{
+    QList<WindowArrangement::Window> windows;
+    for (QMdiSubWindow *f : frames) {
+        if (f->isMaximized())
+            f->showNormal();
+        auto *child = qobject_cast<ChildFrame *>(f);
+        QSize own = child && child->ownSize().isValid() ? child->ownOuterSize() : f->size();
+        own = own.expandedTo(f->minimumSize());
+        windows.append({own, f->maximumSize().expandedTo(own)});
+    }
+    return windows;
+}
+
+// Gives the windows their places and sizes, and puts them back in the
+// order given, the last in front.
+void arrange(const QList<QMdiSubWindow *> &frames, const QList<QRect> &places)
+{
+    for (qsizetype i = 0; i < frames.size(); ++i) {
+        frames.at(i)->setGeometry(places.at(i));
+        frames.at(i)->raise();
+    }
 }
 
 // The height the minimised windows need at the bottom of the area.
@@ -52,24 +93,8 @@ void tile(bool horizontally)
     if (!theArea)
         return;
     const QList<QMdiSubWindow *> frames = openFrames();
-    if (frames.isEmpty())
-        return;
     const QRect r = theArea->viewport()->rect().adjusted(0, 0, 0, -iconRowHeight());
-    const int n = int(frames.size());
-    for (int i = 0; i < n; ++i) {
-        QMdiSubWindow *f = frames.at(i);
-        if (f->isMaximized())
-            f->showNormal();
-        if (horizontally) {
-            const int top = r.top() + r.height() * i / n;
-            const int bottom = r.top() + r.height() * (i + 1) / n;
-            f->setGeometry(r.left(), top, r.width(), bottom - top);
-        } else {
-            const int left = r.left() + r.width() * i / n;
-            const int right = r.left() + r.width() * (i + 1) / n;
-            f->setGeometry(left, r.top(), right - left, r.height());
-        }
-    }
+    arrange(frames, WindowArrangement::tile(toArrange(frames), r, horizontally));
 }
 
 } // namespace
@@ -77,6 +102,7 @@ void tile(bool horizontally)
 void ChildWindows::setArea(QMdiArea *area)
 {
     theArea = area;
+    nextPlace = 0;
 }
 
 QMdiArea *ChildWindows::area()
@@ -84,7 +110,7 @@ QMdiArea *ChildWindows::area()
     return theArea;
 }
 
-ChildFrame *ChildWindows::adopt(QWidget *form, Qt::WindowFlags flags)
+ChildFrame *ChildWindows::adopt(QWidget *form, Qt::WindowFlags flags, Placing placing)
 {
     MainModule::instance().registraFinestra(form);
     if (!theArea) {
@@ -99,9 +125,12 @@ ChildFrame *ChildWindows::adopt(QWidget *form, Qt::WindowFlags flags)
     // it stands in the area, to the window's own size.
     if (sized)
         f->resize(inner.grownBy(f->contentsMargins()));
+    f->setOwnSize(f->contentsRect().size());
     // A window of fixed size keeps it in every arrangement.
     if (form->minimumSize() == form->maximumSize())
         f->setFixedSize(f->size());
+    if (placing == Placing::Next)
+        f->move(WindowArrangement::cascadePlace(nextPlace, f->size(), theArea->viewport()->size(), cascadeStep()));
     return f;
 }
 
@@ -193,21 +222,12 @@ bool ChildWindows::place(QWidget *form, const std::function<QPoint(QSize, QSize)
 
 void ChildWindows::cascade()
 {
-    // Each window keeps its size; each one down and right of the one before
-    // by the height of a caption bar.
+    // Each window at its own size, down and right of the one before by the
+    // height of a caption bar.
     if (!theArea)
         return;
-    const int step = theArea->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, theArea);
-    int offset = 0;
-    for (QMdiSubWindow *f : openFrames()) {
-        if (f->isMaximized())
-            f->showNormal();
-        f->move(offset, offset);
-        f->raise();
-        offset += step;
-    }
-    if (QMdiSubWindow *active = theArea->activeSubWindow(); active && !active->isMinimized())
-        active->raise();
+    const QList<QMdiSubWindow *> frames = openFrames();
+    arrange(frames, WindowArrangement::cascade(toArrange(frames), theArea->viewport()->size(), cascadeStep()));
 }
 
 void ChildWindows::tileHorizontally()

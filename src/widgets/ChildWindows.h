@@ -22,10 +22,16 @@ public:
     static void setArea(QMdiArea *area);
     static QMdiArea *area();
 
+    // Where a newly adopted window opens: at the next place of the cascade
+    // of new windows, or where the window puts itself.
+    enum class Placing { Next, OwnPlace };
+
     // Puts a newly created window into a frame of the area and registers it
     // as loaded. The frame keeps the window's own size as its inner size.
-    // Closing the frame releases both.
-    static ChildFrame *adopt(QWidget *form, Qt::WindowFlags flags = {});
+    // A window with no place of its own opens at the next place of a
+    // cascade, wholly inside the visible part of the area when it fits
+    // there. Closing the frame releases both.
+    static ChildFrame *adopt(QWidget *form, Qt::WindowFlags flags = {}, Placing placing = Placing::Next);
     // The frame of a window, or the window itself when it has none.
     static QWidget *frame(const QWidget *form);
 
@@ -52,8 +58,10 @@ public:
     // the result says whether it was moved.
     static bool place(QWidget *form, const std::function<QPoint(QSize main, QSize own)> &where);
 
-    // The arrangements of the "Finestra" menu, on every child window.
-    static void cascade();          // one below and right of the other, in the order they were opened
+    // The arrangements of the "Finestra" menu, on every child window. They
+    // take the windows from the back to the front, those that stay behind
+    // first, and leave them in that order; no window goes below its own size.
+    static void cascade();          // one below and right of the other, each at its own size
     static void tileHorizontally(); // one above the other, each as wide as the area
     static void tileVertically();   // side by side, each as high as the area
     static void arrangeIcons();     // minimised windows in rows along the bottom

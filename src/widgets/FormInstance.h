@@ -13,6 +13,9 @@ template <class T>
 class FormInstance
 {
 public:
+    // `placing`: where the window opens (ChildWindows::adopt).
+    explicit FormInstance(ChildWindows::Placing placing = ChildWindows::Placing::Next) : placing_(placing) {}
+
     // The loaded window, or nullptr when it is not loaded.
     T *get() const
     {
@@ -28,7 +31,7 @@ public:
         }
         T *f = new T();
         form_ = f;
-        ChildWindows::adopt(f);
+        ChildWindows::adopt(f, {}, placing_);
         f->load();
         return f;
     }
@@ -41,4 +44,5 @@ public:
 
 private:
     QPointer<T> form_;
+    ChildWindows::Placing placing_;
 };

@@ -32,6 +32,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QtTest>
 
@@ -71,6 +72,10 @@ private slots:
     void cascadeTakesInTheLogo();
     void tiles_data();
     void tiles();
+    void newWindowsOpenInsideTheArea_data();
+    void newWindowsOpenInsideTheArea();
+    void arrangementsKeepEachWindowsSize_data();
+    void arrangementsKeepEachWindowsSize();
     void arrangeIcons();
     void printerSetUp();
     void calculatorThatCannotStart();
@@ -78,6 +83,15 @@ private slots:
 
 private:
     void start(QSize size = QSize(1280, 1024));
+    // Opens a child window by its name in the rows: "STP2 nuova" is a further
+    // report window, "Form51" the logo.
+    QWidget *open(const QString &window);
+    // The inner size a child window is made with.
+    static QSize ownSize(const QWidget *form);
+    // What stands outside the visible part of the area: the first child
+    // window that does not stand wholly in it, or the area's scroll bars;
+    // empty when nothing does.
+    QString outsideTheArea() const;
     QMdiSubWindow *frameOf(QWidget *w) const { return qobject_cast<QMdiSubWindow *>(ChildWindows::frame(w)); }
     static int px(int twips) { return Twips::toPixels(twips); }
     QPoint centred(const QWidget *form) const
@@ -106,6 +120,61 @@ void TstMDIForm1::start(QSize size)
     QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
     main_->resize(size);
     QTRY_COMPARE(main_->size(), size);
+}
+
+QWidget *TstMDIForm1::open(const QString &window)
+{
+    if (window == QLatin1String("Form51"))
+        return main_->logo;
+    if (window == QLatin1String("Taeg"))
+        return Forms::taeg().show();
+    if (window == QLatin1String("usurari"))
+        return Forms::tassi().show();
+    if (window == QLatin1String("STP2"))
+        return Forms::stp2().show();
+    if (window == QLatin1String("STP2 nuova"))
+        return STP2::nuova();
+    if (window == QLatin1String("STP1"))
+        return Forms::stp1().show();
+    if (window == QLatin1String("Form23"))
+        return Forms::form23().show();
+    if (window == QLatin1String("Calendario"))
+        return Forms::calendario().show();
+    return nullptr;
+}
+
+QSize TstMDIForm1::ownSize(const QWidget *form)
+{
+    static const QHash<QString, QSize> twips{
+        {QStringLiteral("Form51"), {Form51::WidthTwips, Form51::HeightTwips}},
+        {QStringLiteral("Taeg"), {Taeg::WidthTwips, Taeg::HeightTwips}},
+        {QStringLiteral("usurari"), {usurari::WidthTwips, usurari::HeightTwips}},
+        {QStringLiteral("STP2"), {STP2::WidthTwips, STP2::HeightTwips}},
+        {QStringLiteral("STP1"), {STP1::WidthTwips, STP1::HeightTwips}},
+        {QStringLiteral("Form23"), {Form23::WidthTwips, Form23::HeightTwips}},
+        {QStringLiteral("Calendario"), {Calendario::WidthTwips, Calendario::HeightTwips}},
+    };
+    const QSize own = twips.value(form->objectName());
+    return QSize(px(own.width()), px(own.height()));
+}
+
+QString TstMDIForm1::outsideTheArea() const
+{
+    const QRect visible = main_->area->viewport()->rect();
+    for (QMdiSubWindow *f : main_->area->subWindowList()) {
+        if (!visible.contains(f->geometry()))
+            return QStringLiteral("%1: %2 x %3 at %4, %5 in %6 x %7")
+                .arg(f->widget()->objectName())
+                .arg(f->width())
+                .arg(f->height())
+                .arg(f->x())
+                .arg(f->y())
+                .arg(visible.width())
+                .arg(visible.height());
+    }
+    if (main_->area->horizontalScrollBar()->isVisible() || main_->area->verticalScrollBar()->isVisible())
+        return QStringLiteral("scroll bars");
+    return {};
 }
 
 void TstMDIForm1::firstStart()
@@ -397,23 +466,7 @@ void TstMDIForm1::childWindowFrames()
     QFETCH(int, widthTwips);
     QFETCH(int, heightTwips);
     start();
-    QWidget *form = nullptr;
-    if (window == QLatin1String("Form51"))
-        form = main_->logo;
-    else if (window == QLatin1String("Taeg"))
-        form = Forms::taeg().get();
-    else if (window == QLatin1String("usurari"))
-        form = Forms::tassi().show();
-    else if (window == QLatin1String("STP2"))
-        form = Forms::stp2().show();
-    else if (window == QLatin1String("STP2 nuova"))
-        form = STP2::nuova();
-    else if (window == QLatin1String("STP1"))
-        form = Forms::stp1().show();
-    else if (window == QLatin1String("Form23"))
-        form = Forms::form23().show();
-    else if (window == QLatin1String("Calendario"))
-        form = Forms::calendario().show();
+    QWidget *form = open(window);
     QVERIFY(form);
     QMdiSubWindow *f = frameOf(form);
     QVERIFY(f);
@@ -467,23 +520,10 @@ void TstMDIForm1::closingAWindowFrontsTheOneBelow()
     QFETCH(QString, closed);
     QFETCH(QString, front);
     start();
-    auto show = [this](const QString &name) -> QWidget * {
-        if (name == QLatin1String("Taeg"))
-            return Forms::taeg().show();
-        if (name == QLatin1String("usurari"))
-            return Forms::tassi().show();
-        if (name == QLatin1String("Form23"))
-            return Forms::form23().show();
-        if (name == QLatin1String("Calendario"))
-            return Forms::calendario().show();
-        if (name == QLatin1String("STP2"))
-            return Forms::stp2().show();
-        return nullptr;
-    };
     QMap<QString, QWidget *> forms;
     forms.insert(QStringLiteral("Taeg"), Forms::taeg().get());
     for (const QString &name : opened)
-        forms.insert(name, show(name));
+        forms.insert(name, open(name));
     QCoreApplication::processEvents();
     QVERIFY(frameOf(forms.value(closed)));
     QVERIFY(frameOf(forms.value(front)));
@@ -618,15 +658,149 @@ void TstMDIForm1::tiles()
     (horizontally ? main_->AffOriz : main_->AffVert)->trigger();
     const QRect logo = frameOf(main_->logo)->geometry();
     const QRect calc = frameOf(t)->geometry();
-    QVERIFY(!logo.intersects(calc));
     QCOMPARE(main_->logo->size(), QSize(px(5340), px(6900))); // the logo keeps its size
+    // Together they are larger than the area: the calculation window, at
+    // least its own size, lies over part of the logo, wholly in the area.
+    QVERIFY(t->width() >= px(Taeg::WidthTwips) && t->height() >= px(Taeg::HeightTwips));
+    QVERIFY(main_->area->viewport()->rect().contains(calc));
     if (horizontally) {
-        QCOMPARE(logo.top(), 0);               // created first, on top
-        QVERIFY(calc.top() >= logo.bottom());
+        QCOMPARE(logo.top(), 0);               // behind the others, on top
+        QVERIFY(calc.top() > logo.top());
+        QCOMPARE(calc.bottom(), main_->area->viewport()->rect().bottom());
     } else {
         QCOMPARE(logo.left(), 0);
-        QVERIFY(calc.left() >= logo.right());
+        QVERIFY(calc.left() > logo.left());
+        QCOMPARE(calc.right(), main_->area->viewport()->rect().right());
         QCOMPARE(calc.top(), 0);
+    }
+}
+
+void TstMDIForm1::newWindowsOpenInsideTheArea_data()
+{
+    // The windows opened in this order over the calculation window, as a
+    // user does on a 1280 x 1024 screen.
+    QTest::addColumn<QStringList>("opened");
+    const QStringList inOrder{"STP1", "STP2", "usurari", "Calendario", "STP2 nuova", "Form23"};
+    QTest::newRow("anteprima") << inOrder.mid(0, 1);
+    QTest::newRow("Staffa after the preview") << inOrder.mid(0, 2);
+    QTest::newRow("tassi usura") << inOrder.mid(0, 3);
+    QTest::newRow("calendario") << inOrder.mid(0, 4);
+    QTest::newRow("nuova maschera") << inOrder.mid(0, 5);
+    QTest::newRow("preferenze") << inOrder;
+    QStringList many{"STP2"};
+    for (int i = 0; i < 15; ++i)
+        many << QStringLiteral("STP2 nuova");
+    QTest::newRow("sixteen report windows: the places wrap") << many;
+}
+
+void TstMDIForm1::newWindowsOpenInsideTheArea()
+{
+    // Each new window opens wholly inside the visible part of the area, one
+    // place down and right of the one opened before it, back at the top left
+    // when that place would run beyond the area. The calculation window and
+    // the logo keep their own places.
+    QFETCH(QStringList, opened);
+    start();
+    Taeg *t = Forms::taeg().get();
+    const QPoint calculation = frameOf(t)->pos();
+    const QPoint logo = frameOf(main_->logo)->pos();
+    QCOMPARE(calculation, centred(t));
+
+    QPoint before(-1, -1);
+    for (const QString &name : opened) {
+        QWidget *form = open(name);
+        QVERIFY2(form, qPrintable(name));
+        QCoreApplication::processEvents();
+        QCOMPARE(form->size(), ownSize(form));
+        QVERIFY2(outsideTheArea().isEmpty(), qPrintable(outsideTheArea()));
+        const QPoint at = frameOf(form)->pos();
+        QVERIFY2(at != before, qPrintable(name)); // never hidden right behind the one before
+        if (before.x() >= 0 && at != QPoint(0, 0)) {
+            QVERIFY(at.x() > before.x());
+            QCOMPARE(at.x() - before.x(), at.y() - before.y());
+        }
+        before = at;
+    }
+    QCOMPARE(frameOf(main_->logo)->pos(), logo);
+    QCOMPARE(frameOf(t)->pos(), calculation);
+    QCOMPARE(main_->area->activeSubWindow(), main_->area->subWindowList(QMdiArea::CreationOrder).last());
+}
+
+void TstMDIForm1::arrangementsKeepEachWindowsSize_data()
+{
+    // The windows open besides the logo (the calculation window closed when
+    // it is not named), the arrangements chosen in turn, and whether the
+    // windows then stand apart.
+    QTest::addColumn<QStringList>("windows");
+    QTest::addColumn<QStringList>("arrangements");
+    QTest::addColumn<bool>("apart");
+    const QStringList all{"Taeg", "STP1", "STP2", "usurari", "Calendario", "STP2 nuova", "Form23"};
+    QTest::newRow("Sovrapponi") << all << QStringList{"Sovra"} << false;
+    QTest::newRow("Affianca orizzontalmente") << all << QStringList{"AffOriz"} << false;
+    QTest::newRow("Affianca verticalmente") << all << QStringList{"AffVert"} << false;
+    QTest::newRow("orizzontalmente, then Sovrapponi") << all << QStringList{"AffOriz", "Sovra"} << false;
+    QTest::newRow("verticalmente, then Sovrapponi") << all << QStringList{"AffVert", "Sovra"} << false;
+    QTest::newRow("calculation window, orizzontalmente") << QStringList{"Taeg"} << QStringList{"AffOriz"} << false;
+    QTest::newRow("calculation window, verticalmente") << QStringList{"Taeg"} << QStringList{"AffVert"} << false;
+    QTest::newRow("calculation window, both, then Sovrapponi")
+        << QStringList{"Taeg"} << QStringList{"AffOriz", "AffVert", "Sovra"} << false;
+    QTest::newRow("three small windows side by side")
+        << QStringList{"Calendario", "Form23"} << QStringList{"AffVert"} << true;
+    QTest::newRow("two report windows one above the other")
+        << QStringList{"STP2", "STP2 nuova"} << QStringList{"AffOriz"} << false;
+}
+
+void TstMDIForm1::arrangementsKeepEachWindowsSize()
+{
+    // Every arrangement moves the windows and leaves each at least its own
+    // size; "Sovrapponi" gives each exactly its own size back. The windows
+    // stand inside the area, the logo stays behind the others and the window
+    // in front stays in front.
+    QFETCH(QStringList, windows);
+    QFETCH(QStringList, arrangements);
+    QFETCH(bool, apart);
+    start();
+    if (!windows.contains(QLatin1String("Taeg"))) {
+        Forms::taeg().close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    for (const QString &name : windows)
+        QVERIFY2(open(name), qPrintable(name));
+    QCoreApplication::processEvents();
+    QMdiSubWindow *front = main_->area->activeSubWindow();
+    QVERIFY(front);
+
+    for (const QString &arrangement : arrangements)
+        main_->Finestre->findChild<QAction *>(arrangement)->trigger();
+    QCoreApplication::processEvents();
+
+    const bool cascaded = arrangements.last() == QLatin1String("Sovra");
+    const auto frames = main_->area->subWindowList(QMdiArea::StackingOrder);
+    QCOMPARE(frames.size(), windows.size() + 1);
+    for (QMdiSubWindow *f : frames) {
+        const QSize own = ownSize(f->widget());
+        const QSize now = f->widget()->size();
+        const QString what = QStringLiteral("%1: %2 x %3, its own %4 x %5")
+                                 .arg(f->widget()->objectName())
+                                 .arg(now.width())
+                                 .arg(now.height())
+                                 .arg(own.width())
+                                 .arg(own.height());
+        if (cascaded)
+            QVERIFY2(now == own, qPrintable(what));
+        else
+            QVERIFY2(now.width() >= own.width() && now.height() >= own.height(), qPrintable(what));
+        QCOMPARE(f->widget()->geometry(), f->contentsRect());
+    }
+    QVERIFY2(outsideTheArea().isEmpty(), qPrintable(outsideTheArea()));
+    QCOMPARE(frames.first(), frameOf(main_->logo));
+    QCOMPARE(frames.last(), front);
+    QCOMPARE(main_->area->activeSubWindow(), front);
+    if (apart) {
+        for (int i = 0; i < frames.size(); ++i) {
+            for (int j = i + 1; j < frames.size(); ++j)
+                QVERIFY(!frames.at(i)->geometry().intersects(frames.at(j)->geometry()));
+        }
     }
 }
 
