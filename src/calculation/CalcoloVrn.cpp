@@ -91,11 +91,13 @@ QString CalcoloVrn::formulaBancaItalia(ContoCorrenteDati &d, const RateTable &ta
     double ValoreSoglia = 0;
     GrigliaTassi::compila(d, tabella, ValoreSoglia);
 
-    const QString accordato = d.fido.trimmed();
-    if (accordato == Zero)
-        return messaggioAccordatoZero();
-    if (accordato.isEmpty())
+    // The credit line as a number: "0,00" (a "0" left under the euro
+    // pattern) is zero as "0" is, and a text that is no number would count
+    // as 0; either would leave the charges out of the rate.
+    if (d.fido.trimmed().isEmpty())
         return messaggioAccordatoVuoto();
+    if (ItalianNumber::tryRead(d.fido).value_or(0) == 0)
+        return messaggioAccordatoZero();
 
     // Totals.
     const Importi a = leggiImporti(d);

@@ -27,7 +27,8 @@ private slots:
     void bankBothCommissions();
     void bankNoCommissionKeepsItsComponent();
     void bankZeroDebitNumbers();
-    void bankCreditLineReadingZero();
+    void creditLineReadingZero_data();
+    void creditLineReadingZero();
     void bankUnreadableAmountsCountAsZero();
     void bankThresholdAndExcess();
 
@@ -247,20 +248,59 @@ void TstCalcoloVrn::bankZeroDebitNumbers()
     QCOMPARE(d.VrnTXT, QStringLiteral("1,000"));
 }
 
-void TstCalcoloVrn::bankCreditLineReadingZero()
+// A credit line that reads as zero in any writing, or not as a number at
+// all, stops the Bank of Italy formula as "0" does: its charges would be
+// divided by nothing and left out of the rate. The global formula does not
+// use the credit line and computes.
+void TstCalcoloVrn::creditLineReadingZero_data()
 {
+    QTest::addColumn<bool>("globale");
+    QTest::addColumn<QString>("fido");
+    QTest::addColumn<QString>("messaggio");
+    QTest::addColumn<QString>("VrnTXT");
+    QTest::addColumn<QString>("SpeseSc");
+    const QString zero = QStringLiteral("Attenzione il valore dell'accordato non può essere zero, inserisci un valore "
+                                        "valido");
+    QTest::newRow("bank, 0,00") << false << "0,00" << zero << "9,999" << "9,999";
+    QTest::newRow("bank, 0.000,000 with blanks") << false << " 0.000,000 " << zero << "9,999" << "9,999";
+    QTest::newRow("bank, ,0") << false << ",0" << zero << "9,999" << "9,999";
+    QTest::newRow("bank, -0") << false << "-0" << zero << "9,999" << "9,999";
+    QTest::newRow("bank, not a number") << false << "," << zero << "9,999" << "9,999";
+    // 1.000,00 of interest, 160,00 of charges over the debit numbers
+    QTest::newRow("global, 0,00") << true << "0,00" << QString() << "11,600" << "1,000";
+    QTest::newRow("global, 0") << true << "0" << QString() << "11,600" << "1,000";
+}
+
+void TstCalcoloVrn::creditLineReadingZero()
+{
+    QFETCH(bool, globale);
+    QFETCH(QString, fido);
+    QFETCH(QString, messaggio);
+    QFETCH(QString, VrnTXT);
+    QFETCH(QString, SpeseSc);
     ContoCorrenteDati d = esempio();
-    d.fido = "0,00";
+    d.fido = fido;
     d.speseN = "100,00";
     d.ASpese = "10,00";
     d.ComMS = "0";
     d.ComMS2 = "50,00";
-    d.SpeseSc = d.OneriSc = d.CMSc = "9,999";
-    QVERIFY(CalcoloVrn::formulaBancaItalia(d, t(), Euro).isEmpty());
-    QCOMPARE(d.VrnTXT, QStringLiteral("10,000"));
-    QCOMPARE(d.SpeseSc, QStringLiteral("0,000"));
-    QCOMPARE(d.OneriSc, QStringLiteral("0,000"));
-    QCOMPARE(d.CMSc, QStringLiteral("0,000"));
+    d.VrnTXT = d.SpeseSc = d.OneriSc = d.CMSc = "9,999";
+    QString detto;
+    if (globale)
+        CalcoloVrn::formulaGlobale(d, t(), Euro);
+    else
+        detto = CalcoloVrn::formulaBancaItalia(d, t(), Euro);
+    QCOMPARE(detto, messaggio);
+    QCOMPARE(d.VrnTXT, VrnTXT);
+    QCOMPARE(d.SpeseSc, SpeseSc);
+    if (!globale) {
+        // nothing is computed after the message
+        QCOMPARE(d.OneriSc, QStringLiteral("9,999"));
+        QCOMPARE(d.CMSc, QStringLiteral("9,999"));
+        QCOMPARE(d.totInt, QStringLiteral("0"));
+        QCOMPARE(d.TotalSpese, QStringLiteral("0"));
+        QVERIFY(d.soglia.isEmpty());
+    }
 }
 
 void TstCalcoloVrn::bankUnreadableAmountsCountAsZero()

@@ -322,6 +322,19 @@ void TstContoCorrenteTab::bankCreditLineMessage()
     click("OK");
     QCOMPARE(dialogs_->messages.last().text,
              QStringLiteral("Attenzione il valore dell'accordato non può essere vuoto, inseridùsci un valore valido"));
+
+    // "0" typed and left under the euro pattern reads "0,00", still zero
+    type("NumeriD", QStringLiteral("3650000"));
+    type("intDare", QStringLiteral("1000"));
+    type("speseN", QStringLiteral("100"));
+    type("fido", QStringLiteral("0"));
+    QCOMPARE(text("fido"), QStringLiteral("0,00"));
+    box("VrnTXT")->setText(QStringLiteral("9,999"));
+    click("OK");
+    QCOMPARE(dialogs_->messages.size(), 3);
+    QCOMPARE(dialogs_->messages.last().text,
+             QStringLiteral("Attenzione il valore dell'accordato non può essere zero, inserisci un valore valido"));
+    QCOMPARE(text("VrnTXT"), QStringLiteral("9,999"));
 }
 
 // The credit amount typed last is formatted and copied into the credit line
