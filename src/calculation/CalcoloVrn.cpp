@@ -121,11 +121,11 @@ QString CalcoloVrn::formulaBancaItalia(ContoCorrenteDati &d, const RateTable &ta
     double cInt = 0, cCms = 0, cEcc = 0, cSpese = 0, cOneri = 0;
     Step::run([&] { cInt = perDiviso(a.I, n(d.ga), n(d.indMed2)); });
     Step::run([&] { d.IntSc = tasso(cInt); });
-    if (Step::test([&] { return ItalianNumber::leading(d.ComMS) != 0; })) {
+    if (PosizioneCommissione::presente(d.ComMS)) {
         Step::run([&] { cCms = perDiviso(a.C1, n(d.ga), n(d.indMed2)); });
         Step::run([&] { d.CMSc = tasso(cCms); });
     }
-    if (Step::test([&] { return ItalianNumber::leading(d.ComMS2) != 0 && d.ComMS2 != Zero; })) {
+    if (PosizioneCommissione::presente(d.ComMS2)) {
         Step::run([&] { cCms = perDiviso(a.C2, 100, F); });
         Step::run([&] { d.CMSc = tasso(cCms); });
     }
@@ -178,7 +178,7 @@ void CalcoloVrn::formulaGlobale(ContoCorrenteDati &d, const RateTable &tabella, 
     double cInt = 0, cCms = 0, cEcc = 0, cSpese = 0, cOneri = 0;
     Step::run([&] { cInt = componente(a.I); });
     Step::run([&] { d.IntSc = tasso(cInt); });
-    if (d.ComMS != Zero)
+    if (PosizioneCommissione::presente(d.ComMS))
         Step::run([&] { cCms = componente(a.C1); });
     else
         Step::run([&] { cCms = componente(a.C2); });

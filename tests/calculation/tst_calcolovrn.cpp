@@ -1,6 +1,7 @@
 #include "calculation/CalcoloVrn.h"
 #include "calculation/ContoCorrenteDati.h"
 #include "calculation/PosizioneCommissione.h"
+#include "calculation/RigheReport.h"
 #include "rates/RateTable.h"
 
 #include <QtTest>
@@ -39,6 +40,10 @@ private slots:
     void globalChargesEnterUnrounded();
     void globalJustOpened();
     void drawingFollowsTheLastFormula();
+
+    // both formulas
+    void commissionReadAsNumber_data();
+    void commissionReadAsNumber();
 
     // both formulas and the commission boxes
     void sideSumsKeepTheirOrder_data();
@@ -362,8 +367,8 @@ void TstCalcoloVrn::globalExample()
 }
 
 // Fees 50,00 and a commission of 200,00 in one box or the other, or in both.
-// The rate counts both boxes; the component takes `ComMS` unless its text is
-// exactly "0"; the lines and sums follow the last of the three tests that
+// The rate counts both boxes; the component takes `ComMS` when it holds a
+// commission; the lines and sums follow the last of the three tests that
 // applies.
 void TstCalcoloVrn::globalCommission_data()
 {
@@ -377,9 +382,9 @@ void TstCalcoloVrn::globalCommission_data()
     QTest::addColumn<QString>("TSpes");
     QTest::newRow("moved to the charges") << "0" << "200,00" << "12,500" << "2,000" << "12,500" << false << "10"
                                           << "2,5";
-    // "0,00" is not the text "0": the component comes from it and reads 0
-    QTest::newRow("zero written otherwise") << "0,00" << "200,00" << "12,500" << "0,000" << "10,500" << true << "10"
-                                            << "0,5";
+    // "0,00" reads as zero: no commission with the interest
+    QTest::newRow("zero written otherwise") << "0,00" << "200,00" << "12,500" << "2,000" << "12,500" << false << "10"
+                                            << "2,5";
     // 1.100,00 of interest and 250,00 of charges; the component is 100,00
     QTest::newRow("both boxes") << "100,00" << "200,00" << "13,500" << "1,000" << "11,500" << true << "11" << "0,5";
 }
@@ -439,6 +444,72 @@ void TstCalcoloVrn::globalJustOpened()
     QVERIFY(d.Diff.isEmpty());
 }
 
+// A commission box holds a commission when its text reads as a number in
+// the Italian notation other than zero: 0,50 is a commission, "0,00" and an
+// empty box are none. Fees 50,00; the report row and the summary show the
+// commission of the box that holds it, and the summary's charges leave out
+// the one counted with them.
+void TstCalcoloVrn::commissionReadAsNumber_data()
+{
+    QTest::addColumn<bool>("globale");
+    QTest::addColumn<QString>("ComMS");
+    QTest::addColumn<QString>("ComMS2");
+    QTest::addColumn<QString>("VrnTXT");
+    QTest::addColumn<QString>("CMSc");
+    QTest::addColumn<QString>("VRN2");
+    QTest::addColumn<bool>("Line22");
+    QTest::addColumn<QString>("TInt");
+    QTest::addColumn<QString>("TSpes");
+    QTest::addColumn<QString>("commissione"); // in the row and the summary
+    QTest::addColumn<QString>("spese");       // the summary's charges
+    QTest::newRow("bank, 0,50 with the interest") << false << "0,50" << "0" << "10,505" << "0,005" << "10,505" << true
+                                                  << "10,005" << "0,5" << "0,50" << "50,00";
+    QTest::newRow("bank, 0,50 with the charges") << false << "0" << "0,50" << "10,505" << "0,005" << "10,505" << false
+                                                 << "10" << "0,505" << "0,50" << "50,00";
+    QTest::newRow("bank, 0,00 and 200,00") << false << "0,00" << "200,00" << "12,500" << "2,000" << "12,500" << false
+                                           << "10" << "2,5" << "200,00" << "50,00";
+    QTest::newRow("global, 0,50 with the interest") << true << "0,50" << "0" << "10,505" << "0,005" << "10,505" << true
+                                                    << "10,005" << "0,5" << "0,50" << "50,00";
+    QTest::newRow("global, 0,00 and 200,00") << true << "0,00" << "200,00" << "12,500" << "2,000" << "12,500" << false
+                                             << "10" << "2,5" << "200,00" << "50,00";
+    QTest::newRow("global, empty and 200,00") << true << "" << "200,00" << "12,500" << "2,000" << "12,500" << false
+                                              << "10" << "2,5" << "200,00" << "50,00";
+}
+
+void TstCalcoloVrn::commissionReadAsNumber()
+{
+    QFETCH(bool, globale);
+    QFETCH(QString, ComMS);
+    QFETCH(QString, ComMS2);
+    QFETCH(QString, VrnTXT);
+    QFETCH(QString, CMSc);
+    QFETCH(QString, VRN2);
+    QFETCH(bool, Line22);
+    QFETCH(QString, TInt);
+    QFETCH(QString, TSpes);
+    QFETCH(QString, commissione);
+    QFETCH(QString, spese);
+    ContoCorrenteDati d = esempio();
+    d.ComMS = ComMS;
+    d.ComMS2 = ComMS2;
+    d.speseN = "50,00";
+    if (globale)
+        CalcoloVrn::formulaGlobale(d, t(), Euro);
+    else
+        QVERIFY(CalcoloVrn::formulaBancaItalia(d, t(), Euro).isEmpty());
+    QCOMPARE(d.VrnTXT, VrnTXT);
+    QCOMPARE(d.CMSc, CMSc);
+    QCOMPARE(d.VRN2, VRN2);
+    QCOMPARE(d.Line22, Line22);
+    QCOMPARE(d.Line27, !Line22);
+    QCOMPARE(d.TInt, TInt);
+    QCOMPARE(d.TSpes, TSpes);
+    QCOMPARE(RigheReport::RigaReport(d, Euro).mid(65, 12).trimmed(), commissione);
+    const QStringList riepilogo = RigheReport::Riepilogo(d, Euro);
+    QCOMPARE(riepilogo.at(11).mid(30).trimmed(), commissione);
+    QCOMPARE(riepilogo.at(13).mid(30).trimmed(), spese);
+}
+
 void TstCalcoloVrn::drawingFollowsTheLastFormula()
 {
     ContoCorrenteDati d = esempio();
@@ -450,9 +521,9 @@ void TstCalcoloVrn::drawingFollowsTheLastFormula()
 
 // The rate buttons and the commission boxes add the three components of the
 // side that counts the commission in orders of their own, and with enough
-// digits the last digit shown differs: a commission component the user typed
-// with many decimals (the Bank of Italy formula keeps it when the commission
-// reads as 0 in front of the comma), or amounts of thousands of billions.
+// digits the last digit shown differs: amounts of thousands of billions (with
+// debit numbers of 36.500 and a credit line of 100,00 a component is its
+// amount).
 void TstCalcoloVrn::sideSumsKeepTheirOrder_data()
 {
     QTest::addColumn<bool>("globale");
@@ -464,12 +535,12 @@ void TstCalcoloVrn::sideSumsKeepTheirOrder_data()
     QTest::addColumn<QString>("CMSc");
     QTest::addColumn<QString>("dalCalcolo");
     QTest::addColumn<QString>("dallaCasella");
-    QTest::newRow("bank, interest side, typed component")
-        << false << false << "4.611,49;8.385,30;0,50" << "0;0;0" << "10.000,00" << "3.650.000,00"
-        << "36,7400529114085" << "166,708052911408" << "166,708052911409";
-    QTest::newRow("bank, charges side, typed component")
-        << false << true << "0;0;0" << "984,54;201,30;0,50" << "100,00" << "3.650.000,00" << "78,055504874225"
-        << "1263,89550487422" << "1263,89550487423";
+    QTest::newRow("bank, interest side, huge amount")
+        << false << false << "6,30;11.018.100.000.000,70;14,65" << "0;0;0" << "10.000,00" << "36.500,00" << "0"
+        << "11018100000021,7" << "11018100000021,6";
+    QTest::newRow("bank, charges side, huge amount")
+        << false << true << "0;0;0" << "41,38;15.824.000.000.000,20;43,47" << "100,00" << "36.500,00" << "0"
+        << "15824000000085" << "15824000000085,1";
     QTest::newRow("global, interest side, huge amount")
         << true << false << "6,30;11.018.100.000.000,70;14,65" << "0;0;0" << "0" << "36.500,00" << "0"
         << "11018100000021,7" << "11018100000021,6";
