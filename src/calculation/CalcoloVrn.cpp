@@ -121,14 +121,14 @@ QString CalcoloVrn::formulaBancaItalia(ContoCorrenteDati &d, const RateTable &ta
     double cInt = 0, cCms = 0, cEcc = 0, cSpese = 0, cOneri = 0;
     Step::run([&] { cInt = perDiviso(a.I, n(d.ga), n(d.indMed2)); });
     Step::run([&] { d.IntSc = tasso(cInt); });
-    if (PosizioneCommissione::presente(d.ComMS)) {
+    // The commission with the interest over the debit numbers, the one with
+    // the charges over the credit line in its place; with neither the
+    // component is written 0, not left from an earlier click.
+    if (PosizioneCommissione::presente(d.ComMS))
         Step::run([&] { cCms = perDiviso(a.C1, n(d.ga), n(d.indMed2)); });
-        Step::run([&] { d.CMSc = tasso(cCms); });
-    }
-    if (PosizioneCommissione::presente(d.ComMS2)) {
+    if (PosizioneCommissione::presente(d.ComMS2))
         Step::run([&] { cCms = perDiviso(a.C2, 100, F); });
-        Step::run([&] { d.CMSc = tasso(cCms); });
-    }
+    Step::run([&] { d.CMSc = tasso(cCms); });
     Step::run([&] { cEcc = perDiviso(a.E, n(d.ga), n(d.indMed2)); });
     Step::run([&] { d.ECCSC = tasso(cEcc); });
     Step::run([&] { cSpese = perDiviso(a.S, 100, F); });

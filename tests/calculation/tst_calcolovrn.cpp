@@ -26,7 +26,6 @@ private slots:
     void bankLireRoundsTheInterest();
     void bankCommissionWithCharges();
     void bankBothCommissions();
-    void bankNoCommissionKeepsItsComponent();
     void bankZeroDebitNumbers();
     void creditLineReadingZero_data();
     void creditLineReadingZero();
@@ -44,6 +43,8 @@ private slots:
     // both formulas
     void commissionReadAsNumber_data();
     void commissionReadAsNumber();
+    void noCommissionWritesItsComponent_data();
+    void noCommissionWritesItsComponent();
 
     // both formulas and the commission boxes
     void sideSumsKeepTheirOrder_data();
@@ -217,20 +218,6 @@ void TstCalcoloVrn::bankBothCommissions()
     QVERIFY(!d.Line27);
     QCOMPARE(d.TInt, QStringLiteral("12"));
     QCOMPARE(d.TSpes, QStringLiteral("0"));
-}
-
-void TstCalcoloVrn::bankNoCommissionKeepsItsComponent()
-{
-    ContoCorrenteDati d = esempio();
-    d.CMSc = "7,000";
-    d.Line22 = false;
-    d.Line27 = true;
-    CalcoloVrn::formulaBancaItalia(d, t(), Euro);
-    QCOMPARE(d.CMSc, QStringLiteral("7,000"));
-    QCOMPARE(d.VRN2, QStringLiteral("10,000"));
-    QCOMPARE(d.TInt, QStringLiteral("17"));
-    QVERIFY(d.Line27); // the lines stay as they are
-    QVERIFY(!d.Line22);
 }
 
 void TstCalcoloVrn::bankZeroDebitNumbers()
@@ -508,6 +495,52 @@ void TstCalcoloVrn::commissionReadAsNumber()
     const QStringList riepilogo = RigheReport::Riepilogo(d, Euro);
     QCOMPARE(riepilogo.at(11).mid(30).trimmed(), commissione);
     QCOMPARE(riepilogo.at(13).mid(30).trimmed(), spese);
+}
+
+// After a click with 500,00 of commission (component 5,000), a click with
+// none writes the component afresh as 0,000: it enters neither the interest
+// side nor the report row. The lines stay where the first click put them.
+void TstCalcoloVrn::noCommissionWritesItsComponent_data()
+{
+    QTest::addColumn<bool>("globale");
+    QTest::addColumn<QString>("ComMS");
+    QTest::addColumn<QString>("ComMS2");
+    QTest::newRow("bank, both 0") << false << "0" << "0";
+    QTest::newRow("bank, 0,00 with the interest") << false << "0,00" << "0";
+    QTest::newRow("bank, empty with the interest") << false << "" << "0";
+    QTest::newRow("bank, 0,00 with the charges") << false << "0" << "0,00";
+    QTest::newRow("global, both 0") << true << "0" << "0";
+    QTest::newRow("global, 0,00 with the charges") << true << "0" << "0,00";
+}
+
+void TstCalcoloVrn::noCommissionWritesItsComponent()
+{
+    QFETCH(bool, globale);
+    QFETCH(QString, ComMS);
+    QFETCH(QString, ComMS2);
+    auto calcola = [&](ContoCorrenteDati &d) {
+        if (globale)
+            CalcoloVrn::formulaGlobale(d, t(), Euro);
+        else
+            QVERIFY(CalcoloVrn::formulaBancaItalia(d, t(), Euro).isEmpty());
+    };
+    ContoCorrenteDati d = esempio();
+    d.ComMS = "500,00";
+    calcola(d);
+    QCOMPARE(d.CMSc, QStringLiteral("5,000"));
+    QCOMPARE(d.TInt, QStringLiteral("15"));
+
+    d.ComMS = ComMS;
+    d.ComMS2 = ComMS2;
+    calcola(d);
+    QCOMPARE(d.VrnTXT, QStringLiteral("10,000"));
+    QCOMPARE(d.CMSc, QStringLiteral("0,000"));
+    QCOMPARE(d.VRN2, QStringLiteral("10,000"));
+    QCOMPARE(d.TInt, QStringLiteral("10"));
+    QCOMPARE(d.TSpes, QStringLiteral("0"));
+    QVERIFY(d.Line22);
+    QVERIFY(!d.Line27);
+    QCOMPARE(RigheReport::RigaReport(d, Euro).mid(78, 7), QStringLiteral("  0,000"));
 }
 
 void TstCalcoloVrn::drawingFollowsTheLastFormula()
