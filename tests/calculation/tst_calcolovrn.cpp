@@ -52,12 +52,25 @@ private slots:
 
 private:
     static ContoCorrenteDati esempio();
+    // Runs one formula; returns the Bank of Italy formula's message, an
+    // empty text for the global formula.
+    QString calcola(bool globale, ContoCorrenteDati &d);
+    static void colonneCommissione();
+    void calcolaCommissione(bool globale, ContoCorrenteDati &d);
     RateTable &t() { return RateTable::instance(); }
 };
 
 void TstCalcoloVrn::init()
 {
     t().reset();
+}
+
+QString TstCalcoloVrn::calcola(bool globale, ContoCorrenteDati &d)
+{
+    if (!globale)
+        return CalcoloVrn::formulaBancaItalia(d, t(), Euro);
+    CalcoloVrn::formulaGlobale(d, t(), Euro);
+    return QString();
 }
 
 // Debit interest 1.000,00 over 3.650.000 debit numbers with the day base
@@ -277,12 +290,7 @@ void TstCalcoloVrn::creditLineReadingZero()
     d.ComMS = "0";
     d.ComMS2 = "50,00";
     d.VrnTXT = d.SpeseSc = d.OneriSc = d.CMSc = "9,999";
-    QString detto;
-    if (globale)
-        CalcoloVrn::formulaGlobale(d, t(), Euro);
-    else
-        detto = CalcoloVrn::formulaBancaItalia(d, t(), Euro);
-    QCOMPARE(detto, messaggio);
+    QCOMPARE(calcola(globale, d), messaggio);
     QCOMPARE(d.VrnTXT, VrnTXT);
     QCOMPARE(d.SpeseSc, SpeseSc);
     if (!globale) {
@@ -359,14 +367,7 @@ void TstCalcoloVrn::globalExample()
 // applies.
 void TstCalcoloVrn::globalCommission_data()
 {
-    QTest::addColumn<QString>("ComMS");
-    QTest::addColumn<QString>("ComMS2");
-    QTest::addColumn<QString>("VrnTXT");
-    QTest::addColumn<QString>("CMSc");
-    QTest::addColumn<QString>("VRN2");
-    QTest::addColumn<bool>("Line22");
-    QTest::addColumn<QString>("TInt");
-    QTest::addColumn<QString>("TSpes");
+    colonneCommissione();
     QTest::newRow("moved to the charges") << "0" << "200,00" << "12,500" << "2,000" << "12,500" << false << "10"
                                           << "2,5";
     // "0,00" reads as zero: no commission with the interest
@@ -376,7 +377,23 @@ void TstCalcoloVrn::globalCommission_data()
     QTest::newRow("both boxes") << "100,00" << "200,00" << "13,500" << "1,000" << "11,500" << true << "11" << "0,5";
 }
 
-void TstCalcoloVrn::globalCommission()
+// The columns that calcolaCommissione reads.
+void TstCalcoloVrn::colonneCommissione()
+{
+    QTest::addColumn<QString>("ComMS");
+    QTest::addColumn<QString>("ComMS2");
+    QTest::addColumn<QString>("VrnTXT");
+    QTest::addColumn<QString>("CMSc");
+    QTest::addColumn<QString>("VRN2");
+    QTest::addColumn<bool>("Line22");
+    QTest::addColumn<QString>("TInt");
+    QTest::addColumn<QString>("TSpes");
+}
+
+// The example with fees 50,00 and the commission boxes of the data row, by
+// one formula; compares the rate, the commission component, the lines and
+// the two sides with the row.
+void TstCalcoloVrn::calcolaCommissione(bool globale, ContoCorrenteDati &d)
 {
     QFETCH(QString, ComMS);
     QFETCH(QString, ComMS2);
@@ -386,11 +403,11 @@ void TstCalcoloVrn::globalCommission()
     QFETCH(bool, Line22);
     QFETCH(QString, TInt);
     QFETCH(QString, TSpes);
-    ContoCorrenteDati d = esempio();
+    d = esempio();
     d.ComMS = ComMS;
     d.ComMS2 = ComMS2;
     d.speseN = "50,00";
-    CalcoloVrn::formulaGlobale(d, t(), Euro);
+    QVERIFY(calcola(globale, d).isEmpty());
     QCOMPARE(d.VrnTXT, VrnTXT);
     QCOMPARE(d.CMSc, CMSc);
     QCOMPARE(d.VRN2, VRN2);
@@ -398,6 +415,12 @@ void TstCalcoloVrn::globalCommission()
     QCOMPARE(d.Line27, !Line22);
     QCOMPARE(d.TInt, TInt);
     QCOMPARE(d.TSpes, TSpes);
+}
+
+void TstCalcoloVrn::globalCommission()
+{
+    ContoCorrenteDati d;
+    calcolaCommissione(true, d);
 }
 
 // The interest enters the rate as shown in the amount pattern, the charges
@@ -439,14 +462,7 @@ void TstCalcoloVrn::globalJustOpened()
 void TstCalcoloVrn::commissionReadAsNumber_data()
 {
     QTest::addColumn<bool>("globale");
-    QTest::addColumn<QString>("ComMS");
-    QTest::addColumn<QString>("ComMS2");
-    QTest::addColumn<QString>("VrnTXT");
-    QTest::addColumn<QString>("CMSc");
-    QTest::addColumn<QString>("VRN2");
-    QTest::addColumn<bool>("Line22");
-    QTest::addColumn<QString>("TInt");
-    QTest::addColumn<QString>("TSpes");
+    colonneCommissione();
     QTest::addColumn<QString>("commissione"); // in the row and the summary
     QTest::addColumn<QString>("spese");       // the summary's charges
     QTest::newRow("bank, 0,50 with the interest") << false << "0,50" << "0" << "10,505" << "0,005" << "10,505" << true
@@ -466,31 +482,12 @@ void TstCalcoloVrn::commissionReadAsNumber_data()
 void TstCalcoloVrn::commissionReadAsNumber()
 {
     QFETCH(bool, globale);
-    QFETCH(QString, ComMS);
-    QFETCH(QString, ComMS2);
-    QFETCH(QString, VrnTXT);
-    QFETCH(QString, CMSc);
-    QFETCH(QString, VRN2);
-    QFETCH(bool, Line22);
-    QFETCH(QString, TInt);
-    QFETCH(QString, TSpes);
     QFETCH(QString, commissione);
     QFETCH(QString, spese);
-    ContoCorrenteDati d = esempio();
-    d.ComMS = ComMS;
-    d.ComMS2 = ComMS2;
-    d.speseN = "50,00";
-    if (globale)
-        CalcoloVrn::formulaGlobale(d, t(), Euro);
-    else
-        QVERIFY(CalcoloVrn::formulaBancaItalia(d, t(), Euro).isEmpty());
-    QCOMPARE(d.VrnTXT, VrnTXT);
-    QCOMPARE(d.CMSc, CMSc);
-    QCOMPARE(d.VRN2, VRN2);
-    QCOMPARE(d.Line22, Line22);
-    QCOMPARE(d.Line27, !Line22);
-    QCOMPARE(d.TInt, TInt);
-    QCOMPARE(d.TSpes, TSpes);
+    ContoCorrenteDati d;
+    calcolaCommissione(globale, d);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(RigheReport::RigaReport(d, Euro).mid(65, 12).trimmed(), commissione);
     const QStringList riepilogo = RigheReport::Riepilogo(d, Euro);
     QCOMPARE(riepilogo.at(11).mid(30).trimmed(), commissione);
@@ -518,21 +515,15 @@ void TstCalcoloVrn::noCommissionWritesItsComponent()
     QFETCH(bool, globale);
     QFETCH(QString, ComMS);
     QFETCH(QString, ComMS2);
-    auto calcola = [&](ContoCorrenteDati &d) {
-        if (globale)
-            CalcoloVrn::formulaGlobale(d, t(), Euro);
-        else
-            QVERIFY(CalcoloVrn::formulaBancaItalia(d, t(), Euro).isEmpty());
-    };
     ContoCorrenteDati d = esempio();
     d.ComMS = "500,00";
-    calcola(d);
+    QVERIFY(calcola(globale, d).isEmpty());
     QCOMPARE(d.CMSc, QStringLiteral("5,000"));
     QCOMPARE(d.TInt, QStringLiteral("15"));
 
     d.ComMS = ComMS;
     d.ComMS2 = ComMS2;
-    calcola(d);
+    QVERIFY(calcola(globale, d).isEmpty());
     QCOMPARE(d.VrnTXT, QStringLiteral("10,000"));
     QCOMPARE(d.CMSc, QStringLiteral("0,000"));
     QCOMPARE(d.VRN2, QStringLiteral("10,000"));
