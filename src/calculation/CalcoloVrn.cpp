@@ -91,11 +91,13 @@ QString CalcoloVrn::formulaBancaItalia(ContoCorrenteDati &d, const RateTable &ta
     double ValoreSoglia = 0;
     GrigliaTassi::compila(d, tabella, ValoreSoglia);
 
-    const QString accordato = d.fido.trimmed();
-    if (accordato == Zero)
-        return messaggioAccordatoZero();
-    if (accordato.isEmpty())
+    // The credit line as a number: "0,00" (a "0" left under the euro
+    // pattern) is zero as "0" is, and a text that is no number would count
+    // as 0; either would leave the charges out of the rate.
+    if (d.fido.trimmed().isEmpty())
         return messaggioAccordatoVuoto();
+    if (ItalianNumber::tryRead(d.fido).value_or(0) == 0)
+        return messaggioAccordatoZero();
 
     // Totals.
     const Importi a = leggiImporti(d);
@@ -119,14 +121,14 @@ QString CalcoloVrn::formulaBancaItalia(ContoCorrenteDati &d, const RateTable &ta
     double cInt = 0, cCms = 0, cEcc = 0, cSpese = 0, cOneri = 0;
     Step::run([&] { cInt = perDiviso(a.I, n(d.ga), n(d.indMed2)); });
     Step::run([&] { d.IntSc = tasso(cInt); });
-    if (Step::test([&] { return ItalianNumber::leading(d.ComMS) != 0; })) {
+    // The commission with the interest over the debit numbers, the one with
+    // the charges over the credit line in its place; with neither the
+    // component is written 0, not left from an earlier click.
+    if (PosizioneCommissione::presente(d.ComMS))
         Step::run([&] { cCms = perDiviso(a.C1, n(d.ga), n(d.indMed2)); });
-        Step::run([&] { d.CMSc = tasso(cCms); });
-    }
-    if (Step::test([&] { return ItalianNumber::leading(d.ComMS2) != 0 && d.ComMS2 != Zero; })) {
+    if (PosizioneCommissione::presente(d.ComMS2))
         Step::run([&] { cCms = perDiviso(a.C2, 100, F); });
-        Step::run([&] { d.CMSc = tasso(cCms); });
-    }
+    Step::run([&] { d.CMSc = tasso(cCms); });
     Step::run([&] { cEcc = perDiviso(a.E, n(d.ga), n(d.indMed2)); });
     Step::run([&] { d.ECCSC = tasso(cEcc); });
     Step::run([&] { cSpese = perDiviso(a.S, 100, F); });
@@ -176,7 +178,7 @@ void CalcoloVrn::formulaGlobale(ContoCorrenteDati &d, const RateTable &tabella, 
     double cInt = 0, cCms = 0, cEcc = 0, cSpese = 0, cOneri = 0;
     Step::run([&] { cInt = componente(a.I); });
     Step::run([&] { d.IntSc = tasso(cInt); });
-    if (d.ComMS != Zero)
+    if (PosizioneCommissione::presente(d.ComMS))
         Step::run([&] { cCms = componente(a.C1); });
     else
         Step::run([&] { cCms = componente(a.C2); });

@@ -22,9 +22,10 @@ public:
     static QString messaggioAccordatoZero();
     static QString messaggioAccordatoVuoto();
 
-    // Returns the message to show when the credit line is "0" or empty (the
-    // grid is filled by then, nothing else is computed); an empty text when
-    // the calculation ran to its end.
+    // Returns the message to show when the credit line is empty or reads as
+    // zero ("0", "0,00", or no number at all) (the grid is filled by then,
+    // nothing else is computed); an empty text when the calculation ran to
+    // its end.
     static QString formulaBancaItalia(ContoCorrenteDati &d, const RateTable &tabella, const QString &formatoImporti);
 
     static void formulaGlobale(ContoCorrenteDati &d, const RateTable &tabella, const QString &formatoImporti);

@@ -897,8 +897,6 @@ void ContoCorrenteTab::spostaCommissione()
 {
     CasellaTesto *interessi = caselle_.value(QStringLiteral("ComMS"));
     CasellaTesto *spese = caselle_.value(QStringLiteral("ComMS2"));
-    double importo = 0;
-    Step::run([&] { importo = ItalianNumber::leading(interessi->text()); });
     // Each of the two writes runs its box's change handling, also when the
     // box already holds that text, so the lines and the sums follow the box
     // left with a commission.
@@ -908,7 +906,7 @@ void ContoCorrenteTab::spostaCommissione()
         else
             casella->setText(testo);
     };
-    if (importo != 0) {
+    if (PosizioneCommissione::presente(interessi->text())) {
         scrivi(spese, interessi->text(), true);
         scrivi(interessi, Zero, false);
     } else {

@@ -7,8 +7,6 @@
 
 namespace {
 
-const QString Zero = QStringLiteral("0");
-
 double n(const QString &text)
 {
     return ItalianNumber::read(text);
@@ -28,6 +26,11 @@ QString somma(const QString &primo, const QString &secondo, const QString *cms, 
 
 } // namespace
 
+bool PosizioneCommissione::presente(const QString &casella)
+{
+    return ItalianNumber::tryRead(casella).value_or(0) != 0;
+}
+
 void PosizioneCommissione::colloca(ContoCorrenteDati &d, Lato lato, Ordine ordine)
 {
     d.Line22 = lato == Lato::Interessi;
@@ -46,22 +49,24 @@ void PosizioneCommissione::somme(ContoCorrenteDati &d, Lato lato, Ordine ordine)
 void PosizioneCommissione::dopoCalcolo(ContoCorrenteDati &d)
 {
     const Ordine ordine = Ordine::PulsantiCalcolo;
-    if (d.ComMS2 != Zero)
+    const bool interessi = presente(d.ComMS);
+    const bool spese = presente(d.ComMS2);
+    if (spese)
         colloca(d, Lato::Spese, ordine);
-    if (d.ComMS != Zero)
+    if (interessi)
         colloca(d, Lato::Interessi, ordine);
-    if (d.ComMS == Zero && d.ComMS2 == Zero)
+    if (!interessi && !spese)
         somme(d, Lato::Interessi, ordine);
 }
 
 void PosizioneCommissione::latoInteressi(ContoCorrenteDati &d)
 {
-    if (d.ComMS != Zero)
+    if (presente(d.ComMS))
         colloca(d, Lato::Interessi, Ordine::CaselleCommissione);
 }
 
 void PosizioneCommissione::latoSpese(ContoCorrenteDati &d)
 {
-    if (d.ComMS2 != Zero)
+    if (presente(d.ComMS2))
         colloca(d, Lato::Spese, Ordine::CaselleCommissione);
 }

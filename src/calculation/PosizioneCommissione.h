@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 struct ContoCorrenteDati;
 
 // Where the maximum-overdraft commission is counted: with the interest (the
@@ -10,15 +12,20 @@ struct ContoCorrenteDati;
 class PosizioneCommissione
 {
 public:
-    // The last placement of a rate button: the charges side when `ComMS2` is
-    // not exactly "0", then the interest side when `ComMS` is not, so that
-    // with both boxes filled the interest side stands; with both at "0" the
+    // Whether a commission box holds a commission: its text reads as a
+    // number in the Italian notation other than zero. 0,50 is a commission;
+    // "0", "0,00", an empty box and a text that is no number (which the
+    // totals count as 0) are none.
+    static bool presente(const QString &casella);
+
+    // The last placement of a rate button: the charges side when `ComMS2`
+    // holds a commission, then the interest side when `ComMS` does, so that
+    // with both boxes filled the interest side stands; with neither the
     // interest-side sums alone.
     static void dopoCalcolo(ContoCorrenteDati &d);
 
     // The placement when a commission box changes: nothing while the box
-    // holds exactly "0" (an empty box or "0,00" count as holding a
-    // commission).
+    // holds no commission.
     static void latoInteressi(ContoCorrenteDati &d);
     static void latoSpese(ContoCorrenteDati &d);
 

@@ -2,6 +2,7 @@
 
 #include "ContoCorrenteDati.h"
 #include "ImmissioneConto.h"
+#include "PosizioneCommissione.h"
 #include "common/ItalianNumber.h"
 #include "common/NumberFormat.h"
 #include "common/Step.h"
@@ -52,21 +53,18 @@ QString RigheReport::codiceTrimestre(int mese, int anno)
 
 QString RigheReport::commissione(const ContoCorrenteDati &d)
 {
-    // A leading number that cannot be read counts as not zero.
-    return Step::test([&] { return ItalianNumber::leading(d.ComMS) != 0; }) ? d.ComMS : d.ComMS2;
+    return PosizioneCommissione::presente(d.ComMS) ? d.ComMS : d.ComMS2;
 }
 
 QString RigheReport::spese(const ContoCorrenteDati &d, const QString &formatoImporti)
 {
-    if (Step::test([&] { return ItalianNumber::leading(d.ComMS2) == 0; }))
+    if (!PosizioneCommissione::presente(d.ComMS2))
         return formatta(d.tspe, formatoImporti);
+    // Charges that do not read as a number: as they stand.
     const auto totale = ItalianNumber::tryRead(d.tspe);
-    const auto commissione = ItalianNumber::tryRead(d.ComMS2);
-    // Charges or commission that do not read as numbers: the charges as
-    // they stand.
-    if (!totale || !commissione)
+    if (!totale)
         return formatta(d.tspe, formatoImporti);
-    return NumberFormat::format(*totale - *commissione, formatoImporti);
+    return NumberFormat::format(*totale - ItalianNumber::read(d.ComMS2), formatoImporti);
 }
 
 QString RigheReport::RigaReport(const ContoCorrenteDati &d, const QString &formatoImporti)

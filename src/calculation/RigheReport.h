@@ -26,8 +26,8 @@ public:
     // "01 " to "04 " by the quarter of the month, then the year's last two
     // digits.
     static QString codiceTrimestre(int mese, int anno);
-    // The commission: `ComMS` when its leading number is not zero, else
-    // `ComMS2`.
+    // The commission: `ComMS` when it holds a commission (read as a number
+    // in the Italian notation, not zero), else `ComMS2`.
     static QString commissione(const ContoCorrenteDati &d);
     // The charges of the summary: `tspe`, less `ComMS2` when the commission
     // is counted with the charges.

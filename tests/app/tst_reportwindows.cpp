@@ -289,7 +289,8 @@ void TstReportWindows::reportRowGoesToTheReportTab()
     QCOMPARE(lines.at(3).size(), 139);
     // The amount format of a first start has no decimals.
     QCOMPARE(lines.at(3).mid(7, 13), QStringLiteral("100.000").rightJustified(13));
-    QCOMPARE(lines.at(3).mid(65, 12), QStringLiteral("0").rightJustified(12));
+    // 0,50 is a commission, shown without decimals
+    QCOMPARE(lines.at(3).mid(65, 12), QStringLiteral("1").rightJustified(12));
     QCOMPARE(lines.at(4), lines.at(3));
     QCOMPARE(t->SSTab1->currentIndex(), tab);
     QCOMPARE(t->report->testo->text(), QStringLiteral("intatto"));

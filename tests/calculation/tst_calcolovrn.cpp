@@ -1,6 +1,7 @@
 #include "calculation/CalcoloVrn.h"
 #include "calculation/ContoCorrenteDati.h"
 #include "calculation/PosizioneCommissione.h"
+#include "calculation/RigheReport.h"
 #include "rates/RateTable.h"
 
 #include <QtTest>
@@ -25,9 +26,9 @@ private slots:
     void bankLireRoundsTheInterest();
     void bankCommissionWithCharges();
     void bankBothCommissions();
-    void bankNoCommissionKeepsItsComponent();
     void bankZeroDebitNumbers();
-    void bankCreditLineReadingZero();
+    void creditLineReadingZero_data();
+    void creditLineReadingZero();
     void bankUnreadableAmountsCountAsZero();
     void bankThresholdAndExcess();
 
@@ -39,18 +40,37 @@ private slots:
     void globalJustOpened();
     void drawingFollowsTheLastFormula();
 
+    // both formulas
+    void commissionReadAsNumber_data();
+    void commissionReadAsNumber();
+    void noCommissionWritesItsComponent_data();
+    void noCommissionWritesItsComponent();
+
     // both formulas and the commission boxes
     void sideSumsKeepTheirOrder_data();
     void sideSumsKeepTheirOrder();
 
 private:
     static ContoCorrenteDati esempio();
+    // Runs one formula; returns the Bank of Italy formula's message, an
+    // empty text for the global formula.
+    QString calcola(bool globale, ContoCorrenteDati &d);
+    static void colonneCommissione();
+    void calcolaCommissione(bool globale, ContoCorrenteDati &d);
     RateTable &t() { return RateTable::instance(); }
 };
 
 void TstCalcoloVrn::init()
 {
     t().reset();
+}
+
+QString TstCalcoloVrn::calcola(bool globale, ContoCorrenteDati &d)
+{
+    if (!globale)
+        return CalcoloVrn::formulaBancaItalia(d, t(), Euro);
+    CalcoloVrn::formulaGlobale(d, t(), Euro);
+    return QString();
 }
 
 // Debit interest 1.000,00 over 3.650.000 debit numbers with the day base
@@ -213,20 +233,6 @@ void TstCalcoloVrn::bankBothCommissions()
     QCOMPARE(d.TSpes, QStringLiteral("0"));
 }
 
-void TstCalcoloVrn::bankNoCommissionKeepsItsComponent()
-{
-    ContoCorrenteDati d = esempio();
-    d.CMSc = "7,000";
-    d.Line22 = false;
-    d.Line27 = true;
-    CalcoloVrn::formulaBancaItalia(d, t(), Euro);
-    QCOMPARE(d.CMSc, QStringLiteral("7,000"));
-    QCOMPARE(d.VRN2, QStringLiteral("10,000"));
-    QCOMPARE(d.TInt, QStringLiteral("17"));
-    QVERIFY(d.Line27); // the lines stay as they are
-    QVERIFY(!d.Line22);
-}
-
 void TstCalcoloVrn::bankZeroDebitNumbers()
 {
     ContoCorrenteDati d = esempio();
@@ -247,20 +253,54 @@ void TstCalcoloVrn::bankZeroDebitNumbers()
     QCOMPARE(d.VrnTXT, QStringLiteral("1,000"));
 }
 
-void TstCalcoloVrn::bankCreditLineReadingZero()
+// A credit line that reads as zero in any writing, or not as a number at
+// all, stops the Bank of Italy formula as "0" does: its charges would be
+// divided by nothing and left out of the rate. The global formula does not
+// use the credit line and computes.
+void TstCalcoloVrn::creditLineReadingZero_data()
 {
+    QTest::addColumn<bool>("globale");
+    QTest::addColumn<QString>("fido");
+    QTest::addColumn<QString>("messaggio");
+    QTest::addColumn<QString>("VrnTXT");
+    QTest::addColumn<QString>("SpeseSc");
+    const QString zero = QStringLiteral("Attenzione il valore dell'accordato non può essere zero, inserisci un valore "
+                                        "valido");
+    QTest::newRow("bank, 0,00") << false << "0,00" << zero << "9,999" << "9,999";
+    QTest::newRow("bank, 0.000,000 with blanks") << false << " 0.000,000 " << zero << "9,999" << "9,999";
+    QTest::newRow("bank, ,0") << false << ",0" << zero << "9,999" << "9,999";
+    QTest::newRow("bank, -0") << false << "-0" << zero << "9,999" << "9,999";
+    QTest::newRow("bank, not a number") << false << "," << zero << "9,999" << "9,999";
+    // 1.000,00 of interest, 160,00 of charges over the debit numbers
+    QTest::newRow("global, 0,00") << true << "0,00" << QString() << "11,600" << "1,000";
+    QTest::newRow("global, 0") << true << "0" << QString() << "11,600" << "1,000";
+}
+
+void TstCalcoloVrn::creditLineReadingZero()
+{
+    QFETCH(bool, globale);
+    QFETCH(QString, fido);
+    QFETCH(QString, messaggio);
+    QFETCH(QString, VrnTXT);
+    QFETCH(QString, SpeseSc);
     ContoCorrenteDati d = esempio();
-    d.fido = "0,00";
+    d.fido = fido;
     d.speseN = "100,00";
     d.ASpese = "10,00";
     d.ComMS = "0";
     d.ComMS2 = "50,00";
-    d.SpeseSc = d.OneriSc = d.CMSc = "9,999";
-    QVERIFY(CalcoloVrn::formulaBancaItalia(d, t(), Euro).isEmpty());
-    QCOMPARE(d.VrnTXT, QStringLiteral("10,000"));
-    QCOMPARE(d.SpeseSc, QStringLiteral("0,000"));
-    QCOMPARE(d.OneriSc, QStringLiteral("0,000"));
-    QCOMPARE(d.CMSc, QStringLiteral("0,000"));
+    d.VrnTXT = d.SpeseSc = d.OneriSc = d.CMSc = "9,999";
+    QCOMPARE(calcola(globale, d), messaggio);
+    QCOMPARE(d.VrnTXT, VrnTXT);
+    QCOMPARE(d.SpeseSc, SpeseSc);
+    if (!globale) {
+        // nothing is computed after the message
+        QCOMPARE(d.OneriSc, QStringLiteral("9,999"));
+        QCOMPARE(d.CMSc, QStringLiteral("9,999"));
+        QCOMPARE(d.totInt, QStringLiteral("0"));
+        QCOMPARE(d.TotalSpese, QStringLiteral("0"));
+        QVERIFY(d.soglia.isEmpty());
+    }
 }
 
 void TstCalcoloVrn::bankUnreadableAmountsCountAsZero()
@@ -322,10 +362,23 @@ void TstCalcoloVrn::globalExample()
 }
 
 // Fees 50,00 and a commission of 200,00 in one box or the other, or in both.
-// The rate counts both boxes; the component takes `ComMS` unless its text is
-// exactly "0"; the lines and sums follow the last of the three tests that
+// The rate counts both boxes; the component takes `ComMS` when it holds a
+// commission; the lines and sums follow the last of the three tests that
 // applies.
 void TstCalcoloVrn::globalCommission_data()
+{
+    colonneCommissione();
+    QTest::newRow("moved to the charges") << "0" << "200,00" << "12,500" << "2,000" << "12,500" << false << "10"
+                                          << "2,5";
+    // "0,00" reads as zero: no commission with the interest
+    QTest::newRow("zero written otherwise") << "0,00" << "200,00" << "12,500" << "2,000" << "12,500" << false << "10"
+                                            << "2,5";
+    // 1.100,00 of interest and 250,00 of charges; the component is 100,00
+    QTest::newRow("both boxes") << "100,00" << "200,00" << "13,500" << "1,000" << "11,500" << true << "11" << "0,5";
+}
+
+// The columns that calcolaCommissione reads.
+void TstCalcoloVrn::colonneCommissione()
 {
     QTest::addColumn<QString>("ComMS");
     QTest::addColumn<QString>("ComMS2");
@@ -335,16 +388,12 @@ void TstCalcoloVrn::globalCommission_data()
     QTest::addColumn<bool>("Line22");
     QTest::addColumn<QString>("TInt");
     QTest::addColumn<QString>("TSpes");
-    QTest::newRow("moved to the charges") << "0" << "200,00" << "12,500" << "2,000" << "12,500" << false << "10"
-                                          << "2,5";
-    // "0,00" is not the text "0": the component comes from it and reads 0
-    QTest::newRow("zero written otherwise") << "0,00" << "200,00" << "12,500" << "0,000" << "10,500" << true << "10"
-                                            << "0,5";
-    // 1.100,00 of interest and 250,00 of charges; the component is 100,00
-    QTest::newRow("both boxes") << "100,00" << "200,00" << "13,500" << "1,000" << "11,500" << true << "11" << "0,5";
 }
 
-void TstCalcoloVrn::globalCommission()
+// The example with fees 50,00 and the commission boxes of the data row, by
+// one formula; compares the rate, the commission component, the lines and
+// the two sides with the row.
+void TstCalcoloVrn::calcolaCommissione(bool globale, ContoCorrenteDati &d)
 {
     QFETCH(QString, ComMS);
     QFETCH(QString, ComMS2);
@@ -354,11 +403,11 @@ void TstCalcoloVrn::globalCommission()
     QFETCH(bool, Line22);
     QFETCH(QString, TInt);
     QFETCH(QString, TSpes);
-    ContoCorrenteDati d = esempio();
+    d = esempio();
     d.ComMS = ComMS;
     d.ComMS2 = ComMS2;
     d.speseN = "50,00";
-    CalcoloVrn::formulaGlobale(d, t(), Euro);
+    QVERIFY(calcola(globale, d).isEmpty());
     QCOMPARE(d.VrnTXT, VrnTXT);
     QCOMPARE(d.CMSc, CMSc);
     QCOMPARE(d.VRN2, VRN2);
@@ -366,6 +415,12 @@ void TstCalcoloVrn::globalCommission()
     QCOMPARE(d.Line27, !Line22);
     QCOMPARE(d.TInt, TInt);
     QCOMPARE(d.TSpes, TSpes);
+}
+
+void TstCalcoloVrn::globalCommission()
+{
+    ContoCorrenteDati d;
+    calcolaCommissione(true, d);
 }
 
 // The interest enters the rate as shown in the amount pattern, the charges
@@ -399,6 +454,86 @@ void TstCalcoloVrn::globalJustOpened()
     QVERIFY(d.Diff.isEmpty());
 }
 
+// A commission box holds a commission when its text reads as a number in
+// the Italian notation other than zero: 0,50 is a commission, "0,00" and an
+// empty box are none. Fees 50,00; the report row and the summary show the
+// commission of the box that holds it, and the summary's charges leave out
+// the one counted with them.
+void TstCalcoloVrn::commissionReadAsNumber_data()
+{
+    QTest::addColumn<bool>("globale");
+    colonneCommissione();
+    QTest::addColumn<QString>("commissione"); // in the row and the summary
+    QTest::addColumn<QString>("spese");       // the summary's charges
+    QTest::newRow("bank, 0,50 with the interest") << false << "0,50" << "0" << "10,505" << "0,005" << "10,505" << true
+                                                  << "10,005" << "0,5" << "0,50" << "50,00";
+    QTest::newRow("bank, 0,50 with the charges") << false << "0" << "0,50" << "10,505" << "0,005" << "10,505" << false
+                                                 << "10" << "0,505" << "0,50" << "50,00";
+    QTest::newRow("bank, 0,00 and 200,00") << false << "0,00" << "200,00" << "12,500" << "2,000" << "12,500" << false
+                                           << "10" << "2,5" << "200,00" << "50,00";
+    QTest::newRow("global, 0,50 with the interest") << true << "0,50" << "0" << "10,505" << "0,005" << "10,505" << true
+                                                    << "10,005" << "0,5" << "0,50" << "50,00";
+    QTest::newRow("global, 0,00 and 200,00") << true << "0,00" << "200,00" << "12,500" << "2,000" << "12,500" << false
+                                             << "10" << "2,5" << "200,00" << "50,00";
+    QTest::newRow("global, empty and 200,00") << true << "" << "200,00" << "12,500" << "2,000" << "12,500" << false
+                                              << "10" << "2,5" << "200,00" << "50,00";
+}
+
+void TstCalcoloVrn::commissionReadAsNumber()
+{
+    QFETCH(bool, globale);
+    QFETCH(QString, commissione);
+    QFETCH(QString, spese);
+    ContoCorrenteDati d;
+    calcolaCommissione(globale, d);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(RigheReport::RigaReport(d, Euro).mid(65, 12).trimmed(), commissione);
+    const QStringList riepilogo = RigheReport::Riepilogo(d, Euro);
+    QCOMPARE(riepilogo.at(11).mid(30).trimmed(), commissione);
+    QCOMPARE(riepilogo.at(13).mid(30).trimmed(), spese);
+}
+
+// After a click with 500,00 of commission (component 5,000), a click with
+// none writes the component afresh as 0,000: it enters neither the interest
+// side nor the report row. The lines stay where the first click put them.
+void TstCalcoloVrn::noCommissionWritesItsComponent_data()
+{
+    QTest::addColumn<bool>("globale");
+    QTest::addColumn<QString>("ComMS");
+    QTest::addColumn<QString>("ComMS2");
+    QTest::newRow("bank, both 0") << false << "0" << "0";
+    QTest::newRow("bank, 0,00 with the interest") << false << "0,00" << "0";
+    QTest::newRow("bank, empty with the interest") << false << "" << "0";
+    QTest::newRow("bank, 0,00 with the charges") << false << "0" << "0,00";
+    QTest::newRow("global, both 0") << true << "0" << "0";
+    QTest::newRow("global, 0,00 with the charges") << true << "0" << "0,00";
+}
+
+void TstCalcoloVrn::noCommissionWritesItsComponent()
+{
+    QFETCH(bool, globale);
+    QFETCH(QString, ComMS);
+    QFETCH(QString, ComMS2);
+    ContoCorrenteDati d = esempio();
+    d.ComMS = "500,00";
+    QVERIFY(calcola(globale, d).isEmpty());
+    QCOMPARE(d.CMSc, QStringLiteral("5,000"));
+    QCOMPARE(d.TInt, QStringLiteral("15"));
+
+    d.ComMS = ComMS;
+    d.ComMS2 = ComMS2;
+    QVERIFY(calcola(globale, d).isEmpty());
+    QCOMPARE(d.VrnTXT, QStringLiteral("10,000"));
+    QCOMPARE(d.CMSc, QStringLiteral("0,000"));
+    QCOMPARE(d.VRN2, QStringLiteral("10,000"));
+    QCOMPARE(d.TInt, QStringLiteral("10"));
+    QCOMPARE(d.TSpes, QStringLiteral("0"));
+    QVERIFY(d.Line22);
+    QVERIFY(!d.Line27);
+    QCOMPARE(RigheReport::RigaReport(d, Euro).mid(78, 7), QStringLiteral("  0,000"));
+}
+
 void TstCalcoloVrn::drawingFollowsTheLastFormula()
 {
     ContoCorrenteDati d = esempio();
@@ -410,9 +545,9 @@ void TstCalcoloVrn::drawingFollowsTheLastFormula()
 
 // The rate buttons and the commission boxes add the three components of the
 // side that counts the commission in orders of their own, and with enough
-// digits the last digit shown differs: a commission component the user typed
-// with many decimals (the Bank of Italy formula keeps it when the commission
-// reads as 0 in front of the comma), or amounts of thousands of billions.
+// digits the last digit shown differs: amounts of thousands of billions (with
+// debit numbers of 36.500 and a credit line of 100,00 a component is its
+// amount).
 void TstCalcoloVrn::sideSumsKeepTheirOrder_data()
 {
     QTest::addColumn<bool>("globale");
@@ -424,12 +559,12 @@ void TstCalcoloVrn::sideSumsKeepTheirOrder_data()
     QTest::addColumn<QString>("CMSc");
     QTest::addColumn<QString>("dalCalcolo");
     QTest::addColumn<QString>("dallaCasella");
-    QTest::newRow("bank, interest side, typed component")
-        << false << false << "4.611,49;8.385,30;0,50" << "0;0;0" << "10.000,00" << "3.650.000,00"
-        << "36,7400529114085" << "166,708052911408" << "166,708052911409";
-    QTest::newRow("bank, charges side, typed component")
-        << false << true << "0;0;0" << "984,54;201,30;0,50" << "100,00" << "3.650.000,00" << "78,055504874225"
-        << "1263,89550487422" << "1263,89550487423";
+    QTest::newRow("bank, interest side, huge amount")
+        << false << false << "6,30;11.018.100.000.000,70;14,65" << "0;0;0" << "10.000,00" << "36.500,00" << "0"
+        << "11018100000021,7" << "11018100000021,6";
+    QTest::newRow("bank, charges side, huge amount")
+        << false << true << "0;0;0" << "41,38;15.824.000.000.000,20;43,47" << "100,00" << "36.500,00" << "0"
+        << "15824000000085" << "15824000000085,1";
     QTest::newRow("global, interest side, huge amount")
         << true << false << "6,30;11.018.100.000.000,70;14,65" << "0;0;0" << "0" << "36.500,00" << "0"
         << "11018100000021,7" << "11018100000021,6";

@@ -322,6 +322,19 @@ void TstContoCorrenteTab::bankCreditLineMessage()
     click("OK");
     QCOMPARE(dialogs_->messages.last().text,
              QStringLiteral("Attenzione il valore dell'accordato non può essere vuoto, inseridùsci un valore valido"));
+
+    // "0" typed and left under the euro pattern reads "0,00", still zero
+    type("NumeriD", QStringLiteral("3650000"));
+    type("intDare", QStringLiteral("1000"));
+    type("speseN", QStringLiteral("100"));
+    type("fido", QStringLiteral("0"));
+    QCOMPARE(text("fido"), QStringLiteral("0,00"));
+    box("VrnTXT")->setText(QStringLiteral("9,999"));
+    click("OK");
+    QCOMPARE(dialogs_->messages.size(), 3);
+    QCOMPARE(dialogs_->messages.last().text,
+             QStringLiteral("Attenzione il valore dell'accordato non può essere zero, inserisci un valore valido"));
+    QCOMPARE(text("VrnTXT"), QStringLiteral("9,999"));
 }
 
 // The credit amount typed last is formatted and copied into the credit line
@@ -540,9 +553,12 @@ void TstContoCorrenteTab::commissionZeroLeftUnderEuro()
     box("ComMS")->setFocus(Qt::OtherFocusReason);
     leave(box("ComMS"));
     QCOMPARE(text("ComMS"), QStringLiteral("0,00"));
-    QVERIFY(w("Line22")->isVisible());
-    QVERIFY(!w("Line27")->isVisible());
-    QCOMPARE(text("TInt"), QStringLiteral("12"));
+    // "0,00" reads as zero: no commission with the interest, the placement
+    // on the charges side stands
+    QVERIFY(w("Line27")->isVisible());
+    QVERIFY(!w("Line22")->isVisible());
+    QCOMPARE(text("TInt"), QStringLiteral("10"));
+    QCOMPARE(text("TSpes"), QStringLiteral("2"));
 }
 
 void TstContoCorrenteTab::commissionMove_data()
@@ -554,7 +570,7 @@ void TstContoCorrenteTab::commissionMove_data()
     QTest::addColumn<bool>("latoSpese");
     QTest::newRow("to the charges") << "12,50" << "0" << "0" << "12,50" << true;
     QTest::newRow("back to the interest") << "0" << "3,00" << "3,00" << "0" << false;
-    QTest::newRow("0,50 reads as 0") << "0,50" << "0" << "0" << "0" << false;
+    QTest::newRow("0,50 is a commission") << "0,50" << "0" << "0" << "0,50" << true;
 }
 
 void TstContoCorrenteTab::commissionMove()
@@ -578,8 +594,9 @@ void TstContoCorrenteTab::commissionMove()
 }
 
 // The box that receives the commission may already hold the same text: its
-// placement still runs, so the lines follow the box that keeps a text other
-// than "0".
+// placement still runs, so the lines follow the box that keeps a commission.
+// (A move back to the interest row onto the same text moves nothing: both
+// boxes then read as zero.)
 void TstContoCorrenteTab::commissionMoveOntoTheSameText_data()
 {
     QTest::addColumn<QString>("interessi");
@@ -588,7 +605,7 @@ void TstContoCorrenteTab::commissionMoveOntoTheSameText_data()
     QTest::addColumn<QString>("dopoInteressi");
     QTest::addColumn<bool>("latoSpese");
     QTest::newRow("to the charges") << "5,00" << "5,00" << false << "0" << true;
-    QTest::newRow("back to the interest") << "0,50" << "0,50" << true << "0,50" << false;
+    QTest::newRow("0,50 typed last in the charges") << "0,50" << "0,50" << true << "0" << true;
 }
 
 void TstContoCorrenteTab::commissionMoveOntoTheSameText()

@@ -202,8 +202,14 @@ void TstImmissioneConto::commissionPlacement()
     PosizioneCommissione::latoInteressi(d);
     QVERIFY(d.Line27);
 
-    // "0,00" is not the text "0"
+    // "0,00" reads as zero: no commission either
     d.ComMS = "0,00";
+    PosizioneCommissione::latoInteressi(d);
+    QVERIFY(d.Line27);
+    QCOMPARE(d.TInt, QStringLiteral("11"));
+
+    // 0,50 is a commission
+    d.ComMS = "0,50";
     PosizioneCommissione::latoInteressi(d);
     QVERIFY(d.Line22);
     QVERIFY(!d.Line27);

@@ -82,7 +82,7 @@ void TstRigheReport::quarterCode()
 void TstRigheReport::row()
 {
     const QString expected = QStringLiteral(" 02 11") + "    100.000,00" + "  12,345" + " 15,750" + "  0,000"
-                             + "      1.234,56" + "   1,500" + "         0,00" + "   0,000" + "      10,00"
+                             + "      1.234,56" + "   1,500" + "         0,50" + "   0,000" + "      10,00"
                              + "  0,100" + "      50,00" + "  0,200" + "       5,00" + "  0,050";
     const QString row = RigheReport::RigaReport(esempio(), Euro);
     QCOMPARE(row, expected);
@@ -102,7 +102,7 @@ void TstRigheReport::rowFields_data()
     QTest::newRow("excess") << 37 << 42 << "0,000";
     QTest::newRow("interest") << 44 << 56 << "1.234,56";
     QTest::newRow("interest component") << 58 << 64 << "1,500";
-    QTest::newRow("commission") << 66 << 77 << "0,00";
+    QTest::newRow("commission") << 66 << 77 << "0,50";
     QTest::newRow("commission component") << 79 << 85 << "0,000";
     QTest::newRow("other interest") << 87 << 96 << "10,00";
     QTest::newRow("other-interest component") << 98 << 103 << "0,100";
@@ -164,7 +164,8 @@ void TstRigheReport::commission_data()
     QTest::addColumn<QString>("interestSide");
     QTest::addColumn<QString>("chargesSide");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("0,50 leads with 0") << "0,50" << "0" << "0,00";
+    QTest::newRow("0,50 is a commission") << "0,50" << "0" << "0,50";
+    QTest::newRow("0,00 is none") << "0,00" << "200" << "200,00";
     QTest::newRow("amount on the interest side") << "1.234,56" << "0" << "1.234,56";
     QTest::newRow("amount on the charges side") << "0" << "200" << "200,00";
     QTest::newRow("empty interest side") << "" << "7,5" << "7,50";
@@ -293,7 +294,8 @@ void TstRigheReport::chargesLessTheCommission_data()
     QTest::addColumn<QString>("shown");
     QTest::newRow("counted with the charges") << "1.000,00" << "200,00" << "800,00";
     QTest::newRow("not counted with the charges") << "1.000,00" << "0" << "1.000,00";
-    QTest::newRow("0,50 leads with 0") << "1.000,00" << "0,50" << "1.000,00";
+    QTest::newRow("0,50 is a commission") << "1.000,00" << "0,50" << "999,50";
+    QTest::newRow("0,00 is none") << "1.000,00" << "0,00" << "1.000,00";
 }
 
 void TstRigheReport::chargesLessTheCommission()
