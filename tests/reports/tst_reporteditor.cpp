@@ -1,3 +1,4 @@
+#include "common/FileOrdinario.h"
 #include "common/RecordingPrinter.h"
 #include "reports/CasellaRiga.h"
 #include "reports/DelegatoRiga.h"
@@ -22,6 +23,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <memory>
 #include <sys/resource.h>
@@ -851,8 +853,10 @@ void TstReportEditor::overwriteQuestion()
 void TstReportEditor::saveThatFailsKeepsTheOldFile_data()
 {
     QTest::addColumn<bool>("readOnlyFolder");
-    QTest::newRow("folder that cannot be written") << true;
-    QTest::newRow("disk refusing the write") << false;
+    QTest::addColumn<int>("limit"); // on the size of files
+    QTest::newRow("folder that cannot be written") << true << 0;
+    QTest::newRow("disk refusing the write") << false << 500; // part way
+    QTest::newRow("disk refusing the first byte") << false << 0;
 }
 
 // A save that cannot be completed says so, naming the file, and leaves the
@@ -860,6 +864,7 @@ void TstReportEditor::saveThatFailsKeepsTheOldFile_data()
 void TstReportEditor::saveThatFailsKeepsTheOldFile()
 {
     QFETCH(bool, readOnlyFolder);
+    QFETCH(int, limit);
     if (readOnlyFolder && ::geteuid() == 0)
         QSKIP("the superuser writes into any folder");
     ReportEditor *e = make(Sede::Scheda);
@@ -882,7 +887,7 @@ void TstReportEditor::saveThatFailsKeepsTheOldFile()
         QFile::setPermissions(sub, QFile::ReadOwner | QFile::ExeOwner);
     } else {
         rlimit small = saved;
-        small.rlim_cur = 500;
+        small.rlim_cur = rlim_t(limit);
         ::setrlimit(RLIMIT_FSIZE, &small);
     }
     press(e, ReportEditor::Salva);
@@ -895,6 +900,9 @@ void TstReportEditor::saveThatFailsKeepsTheOldFile()
     QCOMPARE(m.title, QStringLiteral("ATTENZIONE"));
     QVERIFY2(m.text.contains(QStringLiteral("vecchio.RKT")), qPrintable(m.text));
     QVERIFY(m.text.contains(QStringLiteral("non è stato salvato")));
+    // The system's reason, also when part of the file was written.
+    if (!readOnlyFolder)
+        QVERIFY2(m.text.contains(FileOrdinario::motivo(EFBIG)), qPrintable(m.text));
     QCOMPARE(read(path), old);
     QCOMPARE(QDir(sub).entryList(QDir::Files | QDir::Hidden), QStringList{"vecchio.RKT"});
     QCOMPARE(e->List1->count(), 103);

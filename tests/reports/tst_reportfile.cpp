@@ -1,3 +1,4 @@
+#include "common/FileOrdinario.h"
 #include "common/LimiteFile.h"
 #include "reports/ReportFile.h"
 #include "reports/ReportHeaders.h"
@@ -8,6 +9,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
@@ -33,6 +35,7 @@ private slots:
     void saveIntoAMissingFolder();
     void loadOfAFileThatCannotBeOpened();
     void loadReadsAFileWithoutTheClosingLine();
+    void fileSizeLimitIsASaveFailure_data();
     void fileSizeLimitIsASaveFailure();
     void loadRefusesWhatIsNotARegularFile_data();
     void loadRefusesWhatIsNotARegularFile();
@@ -205,11 +208,20 @@ void TstReportFile::loadReadsAFileWithoutTheClosingLine()
     QCOMPARE(lines.last(), QStringLiteral("riga 999"));
 }
 
+void TstReportFile::fileSizeLimitIsASaveFailure_data()
+{
+    QTest::addColumn<int>("limit");
+    QTest::newRow("nothing may be written") << 0;
+    QTest::newRow("stopped part way") << 512;
+}
+
 // With the signal of the file-size limit ignored as the program ignores it
 // from its start, a report beyond the limit is a save that fails, with the
-// system's reason, and the old report stays.
+// system's reason also when part of it was written, and the old report
+// stays.
 void TstReportFile::fileSizeLimitIsASaveFailure()
 {
+    QFETCH(int, limit);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("limite.RKT"));
     const QByteArray old("report di prima\r\nFine\r\n");
@@ -220,14 +232,14 @@ void TstReportFile::fileSizeLimitIsASaveFailure()
     rlimit saved{};
     QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
     rlimit small = saved;
-    small.rlim_cur = 512;
+    small.rlim_cur = rlim_t(limit);
     QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
     QString error;
     const bool ok = ReportFile::salva(path, lines, &error);
     QCOMPARE(::setrlimit(RLIMIT_FSIZE, &saved), 0);
 
     QVERIFY(!ok);
-    QVERIFY(!error.isEmpty());
+    QCOMPARE(error, FileOrdinario::motivo(EFBIG));
     QCOMPARE(read(path), old);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("limite.RKT")});
 }
