@@ -71,6 +71,8 @@ private slots:
     void clicksBesideTheLinesKeepTheCurrentLine();
     void insertAtTheCurrentLine();
     void insertSameTextThrice();
+    void lineTheUserBringsIn_data();
+    void lineTheUserBringsIn();
     void savePropostaAndTheFile();
     void emptyNameMessage_data();
     void emptyNameMessage();
@@ -745,6 +747,93 @@ void TstReportEditor::insertSameTextThrice()
     e->testo->clear();
     press(e, ReportEditor::InTesta);
     QCOMPARE(e->righe().first(), QString());
+}
+
+void TstReportEditor::lineTheUserBringsIn_data()
+{
+    QTest::addColumn<Sede>("sede");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("named"); // what the message names; empty when the line goes in
+    struct Line
+    {
+        const char *line;
+        const char *named;
+    };
+    const Line lines[] = {
+        {"Intestato: Łukasz", "il carattere \"Ł\" (U+0141)"},
+        {"tasso ≥ soglia", "il carattere \"≥\" (U+2265)"},
+        {"saldo → 0 ≥ 1", "il carattere \"→\" (U+2192)"},
+        {"Fine", "una riga \"Fine\" segna la fine del file del report"},
+        {"  Fine ", "una riga \"Fine\" segna la fine del file del report"},
+        {"pasted\r\nFine\r\nlines", "la riga contiene un ritorno a capo"},
+        {"Fine del mese", ""},
+        {"spese 5 € – Niccolò", ""},
+    };
+    const struct
+    {
+        Sede sede;
+        const char *name;
+    } places[] = {{Sede::Scheda, "tab"}, {Sede::Finestra, "window"}, {Sede::Anteprima, "preview"}};
+    const struct
+    {
+        ReportEditor::Ruolo role;
+        const char *name;
+    } roles[] = {{ReportEditor::InTesta, "at the top"},
+                 {ReportEditor::InFondo, "at the end"},
+                 {ReportEditor::SuSelezione, "at the current line"},
+                 {ReportEditor::Rimetti, "put back"}};
+    for (const auto &p : places) {
+        for (const auto &r : roles) {
+            if (ReportEditor::nome(p.sede, r.role).isEmpty())
+                continue;
+            for (const Line &l : lines) {
+                const QByteArray shown = QByteArray(l.line).replace("\r\n", "\\r\\n");
+                QTest::addRow("%s, %s, %s", p.name, r.name, shown.constData())
+                    << p.sede << int(r.role) << QString::fromUtf8(l.line) << QString::fromUtf8(l.named);
+            }
+        }
+    }
+}
+
+// A line typed into the box (or taken out and put back) enters the list only
+// when a report file can keep it; else a message says why, and the list and
+// the box stay as they were.
+void TstReportEditor::lineTheUserBringsIn()
+{
+    QFETCH(Sede, sede);
+    QFETCH(int, role);
+    QFETCH(QString, line);
+    QFETCH(QString, named);
+    ReportEditor *e = make(sede);
+    QVERIFY(e);
+    e->List1->clear();
+    e->List1->addItems({"a", "b", "c"});
+    if (role == ReportEditor::Rimetti) {
+        e->List1->insertItem(1, line);
+        doubleClick(e->List1, 1);
+        QCOMPARE(e->testo2->text(), line);
+    } else {
+        e->testo->setText(line);
+    }
+    click(e->List1, 1);
+    const QStringList before = e->righe();
+    press(e, ReportEditor::Ruolo(role));
+    QCOMPARE(e->testo->text(), line);
+    if (named.isEmpty()) {
+        QVERIFY(dialogs_->messages.isEmpty());
+        QStringList expected = before;
+        expected.insert(role == ReportEditor::InTesta ? 0 : role == ReportEditor::InFondo ? 3 : 1, line);
+        QCOMPARE(e->righe(), expected);
+        return;
+    }
+    QCOMPARE(e->righe(), before);
+    QCOMPARE(dialogs_->messages.size(), 1);
+    const Dialogs::Message &m = dialogs_->messages.first();
+    QVERIFY2(m.text.startsWith(QStringLiteral("La riga non è stata inserita: ") + named), qPrintable(m.text));
+    QCOMPARE(m.title, QStringLiteral("ATTENZIONE"));
+    QCOMPARE(m.buttons, Dialogs::Buttons(Dialogs::Ok));
+    QCOMPARE(m.icon, Dialogs::Warning);
 }
 
 void TstReportEditor::savePropostaAndTheFile()

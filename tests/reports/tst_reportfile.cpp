@@ -29,6 +29,8 @@ private slots:
     void roundTripKeepsEveryLine();
     void reading_data();
     void reading();
+    void lineThatCanBeKept_data();
+    void lineThatCanBeKept();
     void saveReplacesTheWholeFile();
     void failingWriteLeavesTheOldFileWhole();
     void saveIntoAFolderThatCannotBeWritten();
@@ -119,6 +121,49 @@ void TstReportFile::reading()
     QString error = QStringLiteral("x");
     QCOMPARE(ReportFile::carica(path, &error).value(), lines);
     QVERIFY(error.isEmpty());
+}
+
+void TstReportFile::lineThatCanBeKept_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("named"); // what the reason names; empty when the line can be kept
+    const QString fine = QStringLiteral("una riga \"Fine\" segna la fine del file del report");
+    QTest::newRow("a report row") << ReportHeaders::TestataTrimestre().at(1) << QString();
+    QTest::newRow("the code page's own letters") << QStringLiteral("Intestato: Niccolò, spese 5 € – «ok»")
+                                                  << QString();
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("Fine del mese") << QStringLiteral("Fine del mese") << QString();
+    QTest::newRow("Fine in other case") << QStringLiteral("FINE") << QString();
+    QTest::newRow("a tab before Fine") << QStringLiteral("\tFine") << QString();
+    QTest::newRow("Fine") << QStringLiteral("Fine") << fine;
+    QTest::newRow("Fine with blanks") << QStringLiteral("  Fine ") << fine;
+    QTest::newRow("a line feed inside") << QStringLiteral("prima\nseconda") << QString();
+    QTest::newRow("pasted from several lines") << QStringLiteral("prima\r\nFine\r\nseconda")
+                                               << QStringLiteral("un ritorno a capo");
+    QTest::newRow("L with stroke") << QStringLiteral("Intestato: Łukasz") << QStringLiteral("\"Ł\" (U+0141)");
+    QTest::newRow("greater or equal") << QStringLiteral("tasso ≥ soglia") << QStringLiteral("\"≥\" (U+2265)");
+    QTest::newRow("the first of two") << QStringLiteral("saldo → 0 ≥ 1") << QStringLiteral("\"→\" (U+2192)");
+    QTest::newRow("beyond the first 65536")
+        << QStringLiteral("nota ") + QString::fromUtf8("\xF0\x9F\x98\x80") << QStringLiteral("\"😀\" (U+1F600)");
+    QTest::newRow("half a pair alone") << QStringLiteral("a") + QChar(char16_t(0xd83d)) + QStringLiteral("b")
+                                       << QStringLiteral("il carattere U+D83D ");
+}
+
+// A line can be kept in a report file when it comes back from the file as
+// it was, and the lines after it too; else the reason names what stops it.
+void TstReportFile::lineThatCanBeKept()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, named);
+    const QString reason = ReportFile::rigaNonSalvabile(line);
+    const QStringList lines{QStringLiteral("prima"), line, QStringLiteral("dopo")};
+    if (named.isEmpty()) {
+        QVERIFY2(reason.isEmpty(), qPrintable(reason));
+        QCOMPARE(ReportFile::righe(ReportFile::contenuto(lines)), lines);
+    } else {
+        QVERIFY2(reason.contains(named), qPrintable(reason));
+        QVERIFY(ReportFile::righe(ReportFile::contenuto(lines)) != lines);
+    }
 }
 
 void TstReportFile::saveReplacesTheWholeFile()
