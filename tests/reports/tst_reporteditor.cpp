@@ -60,6 +60,8 @@ private slots:
     void whatIsDrawnOfALine();
     void boxKeepsALongLineWhole_data();
     void boxKeepsALongLineWhole();
+    void editedLongLineGoesInAsShown_data();
+    void editedLongLineGoesInAsShown();
     void putBackWithoutCurrentLine();
     void putBackBeforeAnyTakeOut();
     void doubleClickOnAnEmptyList();
@@ -558,6 +560,35 @@ void TstReportEditor::boxKeepsALongLineWhole()
     QCOMPARE(box.riga(), line);
     box.setText(QString());
     QCOMPARE(box.riga(), QString());
+}
+
+void TstReportEditor::editedLongLineGoesInAsShown_data()
+{
+    QTest::addColumn<Sede>("sede");
+    QTest::newRow("tab") << Sede::Scheda;
+    QTest::newRow("window") << Sede::Finestra;
+}
+
+// A taken-out line longer than the box shows, changed in the box, goes in as
+// the box shows it; the put-back button still puts back the whole line.
+void TstReportEditor::editedLongLineGoesInAsShown()
+{
+    QFETCH(Sede, sede);
+    ReportEditor *e = make(sede);
+    QVERIFY(e);
+    const QString lunga = QString(CasellaRiga::MaxMostrati, QLatin1Char('x')) + QStringLiteral("resto");
+    e->List1->clear();
+    e->List1->addItems({"a", lunga, "b"});
+    doubleClick(e->List1, 1);
+    e->testo->setFocus();
+    QTest::keyClick(e->testo, Qt::Key_End);
+    QTest::keyClick(e->testo, Qt::Key_Y);
+    press(e, ReportEditor::InFondo);
+    QCOMPARE(e->righe(), QStringList({"a", "b", lunga.first(CasellaRiga::MaxMostrati) + QLatin1Char('y')}));
+    click(e->List1, 0);
+    press(e, ReportEditor::Rimetti);
+    QCOMPARE(e->righe().first(), lunga);
+    QVERIFY(dialogs_->messages.isEmpty());
 }
 
 void TstReportEditor::putBackWithoutCurrentLine()
