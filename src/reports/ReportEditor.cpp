@@ -403,7 +403,8 @@ bool ReportEditor::salvabile(const QString &riga)
     const QString motivo = ReportFile::rigaNonSalvabile(riga);
     if (motivo.isEmpty())
         return true;
-    Dialogs::show(this, QStringLiteral("La riga non è stata inserita: %1.\n\nCorreggi il testo e riprova.").arg(motivo),
+    Dialogs::show(this,
+                  QStringLiteral("La riga non è stata inserita: %1.\n\nCorreggi il testo e riprova.").arg(motivo),
                   Attenzione, Dialogs::Ok, Dialogs::Warning);
     return false;
 }

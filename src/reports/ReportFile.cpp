@@ -33,7 +33,8 @@ QString ReportFile::rigaNonSalvabile(const QString &riga)
     }
     // Text pasted from several lines keeps their ends.
     if (riga.contains(QLatin1Char('\r')))
-        return QStringLiteral("la riga contiene un ritorno a capo, e riaprendo il file del report diventerebbe più righe");
+        return QStringLiteral("la riga contiene un ritorno a capo, e riaprendo il file del report diventerebbe più "
+                              "righe");
     const qsizetype i = Cp1252::firstUnmappable(riga);
     if (i < 0)
         return QString();
