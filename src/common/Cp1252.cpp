@@ -114,39 +114,54 @@ private:
     std::vector<std::pair<char16_t, char>> others_; // sorted
 };
 
-char encodedByIconv(const QString &text, qsizetype i, qsizetype len)
+// The byte of the character that starts at `i` (two units for a surrogate
+// pair), which `len` gets the length of; false when the code page lacks it.
+bool encodedAt(const QString &text, qsizetype i, char &b, qsizetype &len)
 {
+    const QChar c = text.at(i);
+    len = 1;
+    if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+        len = 2;
+    else if (c.isSurrogate())
+        return false; // a half without its other half is no character at all
+    else if (Tables::get().encoded(c.unicode(), b))
+        return true;
     thread_local Converter conv("WINDOWS-1252", "UTF-8");
     const QByteArray utf8 = text.mid(i, len).toUtf8();
     QByteArray one;
-    if (conv.convert(utf8.constData(), std::size_t(utf8.size()), one) && one.size() == 1)
-        return one.at(0);
-    return '?';
+    if (!conv.convert(utf8.constData(), std::size_t(utf8.size()), one) || one.size() != 1)
+        return false;
+    b = one.at(0);
+    return true;
 }
 
 } // namespace
 
 QByteArray Cp1252::encode(const QString &text)
 {
-    const Tables &tables = Tables::get();
     QByteArray out;
     out.reserve(text.size());
     // One character at a time, so that an unmappable one becomes "?" and the
     // rest keeps its place.
-    // A surrogate pair is one character; a half without its other half is
-    // no character at all and becomes "?", the character after it kept.
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        char b = '?';
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            b = encodedByIconv(text, i, 2);
-            ++i;
-        } else if (!c.isSurrogate() && !tables.encoded(c.unicode(), b)) {
-            b = encodedByIconv(text, i, 1);
-        }
+    qsizetype len = 1;
+    for (qsizetype i = 0; i < text.size(); i += len) {
+        char b = 0;
+        if (!encodedAt(text, i, b, len))
+            b = '?';
         out += b;
     }
     return out;
+}
+
+qsizetype Cp1252::firstUnmappable(const QString &text)
+{
+    qsizetype len = 1;
+    for (qsizetype i = 0; i < text.size(); i += len) {
+        char b = 0;
+        if (!encodedAt(text, i, b, len))
+            return i;
+    }
+    return -1;
 }
 
 QString Cp1252::decode(const QByteArray &bytes)

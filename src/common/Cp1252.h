@@ -14,5 +14,8 @@ class Cp1252
 {
 public:
     static QByteArray encode(const QString &text);
+    // Where the first character that encode() would write as "?" starts (a
+    // "?" itself is no such character); -1 when the text has none.
+    static qsizetype firstUnmappable(const QString &text);
     static QString decode(const QByteArray &bytes);
 };

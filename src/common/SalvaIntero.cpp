@@ -13,8 +13,14 @@ bool salvaIntero(const QString &percorso, const QByteArray &dati, QString *error
     bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     if (ok && permessi)
         file.setPermissions(*permessi);
-    if (ok)
-        ok = file.write(dati) == dati.size();
+    // A write the system cuts short (a limit on the size of files, a disk
+    // that fills up) is followed by one for the rest: that one fails at once
+    // and carries the system's reason, which a short write does not.
+    for (qsizetype scritti = 0; ok && scritti < dati.size();) {
+        const qint64 n = file.write(dati.constData() + scritti, dati.size() - scritti);
+        ok = n > 0;
+        scritti += ok ? n : 0;
+    }
     if (ok)
         ok = file.commit();
     if (!ok) {

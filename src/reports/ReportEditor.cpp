@@ -346,6 +346,8 @@ void ReportEditor::rimettiRiga()
         return;
     const int i = indiceCorrente();
     if (i >= 0) {
+        if (!salvabile(testo2->text()))
+            return;
         interno_ = true;
         List1->insertItem(i, testo2->text());
         interno_ = false;
@@ -372,23 +374,39 @@ void ReportEditor::sposta(bool giu)
 
 void ReportEditor::inserisci(Ruolo dove)
 {
-    const QString riga = testo->riga();
-    interno_ = true;
+    int i = -1;
     switch (dove) {
     case InTesta:
-        List1->insertItem(0, riga);
+        i = 0;
         break;
     case InFondo:
-        List1->addItem(riga);
+        i = List1->count();
         break;
     case SuSelezione:
-        if (const int i = indiceCorrente(); i >= 0)
-            List1->insertItem(i, riga);
+        i = indiceCorrente();
         break;
     default:
         break;
     }
+    if (i < 0)
+        return;
+    const QString riga = testo->riga();
+    if (!salvabile(riga))
+        return;
+    interno_ = true;
+    List1->insertItem(i, riga);
     interno_ = false;
+}
+
+bool ReportEditor::salvabile(const QString &riga)
+{
+    const QString motivo = ReportFile::rigaNonSalvabile(riga);
+    if (motivo.isEmpty())
+        return true;
+    Dialogs::show(this,
+                  QStringLiteral("La riga non è stata inserita: %1.\n\nCorreggi il testo e riprova.").arg(motivo),
+                  Attenzione, Dialogs::Ok, Dialogs::Warning);
+    return false;
 }
 
 void ReportEditor::inserisciTestata()

@@ -89,6 +89,9 @@ public:
 
 private:
     void premi(Ruolo ruolo);
+    // Whether a line the user brings in can be kept in a report file; when
+    // not, a message says why and the line is not to enter the list.
+    bool salvabile(const QString &riga);
     void nessunaRigaCorrente();
     void abilitaSpostamenti(bool si);
 

@@ -20,6 +20,38 @@ QString nonOrdinario()
 
 } // namespace
 
+bool ReportFile::chiude(const QString &riga)
+{
+    return senzaSpazi(riga) == fine();
+}
+
+QString ReportFile::rigaNonSalvabile(const QString &riga)
+{
+    if (chiude(riga)) {
+        return QStringLiteral("una riga \"Fine\" segna la fine del file del report, e riaprendolo le righe che la "
+                              "seguono andrebbero perse");
+    }
+    // Text pasted from several lines keeps their ends.
+    if (riga.contains(QLatin1Char('\r')))
+        return QStringLiteral("la riga contiene un ritorno a capo, e riaprendo il file del report diventerebbe più "
+                              "righe");
+    const qsizetype i = Cp1252::firstUnmappable(riga);
+    if (i < 0)
+        return QString();
+    // A character beyond the first 65536 takes two units; half of one alone
+    // has no face of its own and is named only by its number.
+    const QChar c = riga.at(i);
+    const bool coppia = c.isHighSurrogate() && i + 1 < riga.size() && riga.at(i + 1).isLowSurrogate();
+    const char32_t codice = coppia ? QChar::surrogateToUcs4(c, riga.at(i + 1)) : c.unicode();
+    const QString numero = QStringLiteral("U+%1").arg(uint(codice), 4, 16, QLatin1Char('0')).toUpper();
+    const QString nome = c.isSurrogate() && !coppia
+        ? numero
+        : QStringLiteral("\"%1\" (%2)").arg(riga.mid(i, coppia ? 2 : 1), numero);
+    return QStringLiteral("il carattere %1 non esiste nella codifica dei file di report (Windows-1252) e verrebbe "
+                          "salvato come \"?\"")
+        .arg(nome);
+}
+
 QByteArray ReportFile::contenuto(const QStringList &righe)
 {
     QByteArray out;
@@ -43,7 +75,7 @@ QStringList ReportFile::righe(const QByteArray &contenuto)
     while (inizio < n) {
         const qsizetype cr = testo.indexOf(QLatin1Char('\r'), inizio);
         const QString riga = testo.mid(inizio, (cr < 0 ? n : cr) - inizio);
-        if (senzaSpazi(riga) == fineTesto) {
+        if (chiude(riga)) {
             if (riga != fineTesto)
                 out << riga;
             break;

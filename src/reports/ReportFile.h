@@ -20,6 +20,20 @@ public:
     static constexpr const char *Estensione = ".RKT";
     static QString fine() { return QStringLiteral("Fine"); }
 
+    // Whether a line reads "Fine" once its blanks are trimmed: the reading of
+    // a file ends at it.
+    static bool chiude(const QString &riga);
+
+    // Why a line cannot be kept in a report file as it stands, in words for
+    // the user; empty when it can. A line that reads "Fine" once trimmed
+    // would end the report when the file is read again, losing the lines
+    // after it; a carriage return (text pasted from several lines) would
+    // split the line there; a character the code page lacks would be written
+    // as "?" (the first one is named). The lines the program writes and the
+    // lines read from a file can always be kept; a line the user types is
+    // checked here before it enters a report list.
+    static QString rigaNonSalvabile(const QString &riga);
+
     static QByteArray contenuto(const QStringList &righe);
     static QStringList righe(const QByteArray &contenuto);
 

@@ -66,6 +66,8 @@ private slots:
     void wholeTexts();
     void bytesWithoutALetter_data();
     void bytesWithoutALetter();
+    void firstUnmappable_data();
+    void firstUnmappable();
 };
 
 void TstCp1252::everyByteReads()
@@ -153,6 +155,35 @@ void TstCp1252::bytesWithoutALetter()
     RecordBuffer again(field.size());
     again.setText(0, int(field.size()), r.text(0, int(field.size())));
     QCOMPARE(again.bytes(), field);
+}
+
+void TstCp1252::firstUnmappable_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qsizetype>("index");
+    const QChar high(char16_t(0xd83d));
+    const QChar low(char16_t(0xde00));
+    QTest::newRow("empty") << QString() << qsizetype(-1);
+    QTest::newRow("all in the page") << QStringLiteral("Niccolò: € 1.234,56 – «ok» \u0152\t?") << qsizetype(-1);
+    QTest::newRow("bytes without a letter") << QStringLiteral("\u0081\u008d\u008f\u0090\u009d") << qsizetype(-1);
+    QTest::newRow("L with stroke") << QStringLiteral("Łódź") << qsizetype(0);
+    QTest::newRow("the first of two") << QStringLiteral("a ≥ b → c") << qsizetype(2);
+    QTest::newRow("arrow") << QStringLiteral("saldo → 0") << qsizetype(6);
+    QTest::newRow("a pair") << QStringLiteral("ab") + high + low << qsizetype(2);
+    QTest::newRow("lone low") << QStringLiteral("€") + low + QStringLiteral("a") << qsizetype(1);
+    QTest::newRow("lone high at the end") << QStringLiteral("a") + high << qsizetype(1);
+}
+
+// Where the first character stands that would be written as "?".
+void TstCp1252::firstUnmappable()
+{
+    QFETCH(QString, text);
+    QFETCH(qsizetype, index);
+    QCOMPARE(Cp1252::firstUnmappable(text), index);
+    if (index >= 0)
+        QCOMPARE(Cp1252::encode(text).at(index), '?');
+    else
+        QCOMPARE(Cp1252::decode(Cp1252::encode(text)), text);
 }
 
 QTEST_APPLESS_MAIN(TstCp1252)

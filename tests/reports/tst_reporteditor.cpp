@@ -1,3 +1,4 @@
+#include "common/FileOrdinario.h"
 #include "common/RecordingPrinter.h"
 #include "reports/CasellaRiga.h"
 #include "reports/DelegatoRiga.h"
@@ -22,6 +23,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <memory>
 #include <sys/resource.h>
@@ -58,6 +60,8 @@ private slots:
     void whatIsDrawnOfALine();
     void boxKeepsALongLineWhole_data();
     void boxKeepsALongLineWhole();
+    void editedLongLineGoesInAsShown_data();
+    void editedLongLineGoesInAsShown();
     void putBackWithoutCurrentLine();
     void putBackBeforeAnyTakeOut();
     void doubleClickOnAnEmptyList();
@@ -69,6 +73,8 @@ private slots:
     void clicksBesideTheLinesKeepTheCurrentLine();
     void insertAtTheCurrentLine();
     void insertSameTextThrice();
+    void lineTheUserBringsIn_data();
+    void lineTheUserBringsIn();
     void savePropostaAndTheFile();
     void emptyNameMessage_data();
     void emptyNameMessage();
@@ -556,6 +562,35 @@ void TstReportEditor::boxKeepsALongLineWhole()
     QCOMPARE(box.riga(), QString());
 }
 
+void TstReportEditor::editedLongLineGoesInAsShown_data()
+{
+    QTest::addColumn<Sede>("sede");
+    QTest::newRow("tab") << Sede::Scheda;
+    QTest::newRow("window") << Sede::Finestra;
+}
+
+// A taken-out line longer than the box shows, changed in the box, goes in as
+// the box shows it; the put-back button still puts back the whole line.
+void TstReportEditor::editedLongLineGoesInAsShown()
+{
+    QFETCH(Sede, sede);
+    ReportEditor *e = make(sede);
+    QVERIFY(e);
+    const QString lunga = QString(CasellaRiga::MaxMostrati, QLatin1Char('x')) + QStringLiteral("resto");
+    e->List1->clear();
+    e->List1->addItems({"a", lunga, "b"});
+    doubleClick(e->List1, 1);
+    e->testo->setFocus();
+    QTest::keyClick(e->testo, Qt::Key_End);
+    QTest::keyClick(e->testo, Qt::Key_Y);
+    press(e, ReportEditor::InFondo);
+    QCOMPARE(e->righe(), QStringList({"a", "b", lunga.first(CasellaRiga::MaxMostrati) + QLatin1Char('y')}));
+    click(e->List1, 0);
+    press(e, ReportEditor::Rimetti);
+    QCOMPARE(e->righe().first(), lunga);
+    QVERIFY(dialogs_->messages.isEmpty());
+}
+
 void TstReportEditor::putBackWithoutCurrentLine()
 {
     ReportEditor *e = make(Sede::Scheda);
@@ -745,6 +780,93 @@ void TstReportEditor::insertSameTextThrice()
     QCOMPARE(e->righe().first(), QString());
 }
 
+void TstReportEditor::lineTheUserBringsIn_data()
+{
+    QTest::addColumn<Sede>("sede");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("named"); // what the message names; empty when the line goes in
+    struct Line
+    {
+        const char *line;
+        const char *named;
+    };
+    const Line lines[] = {
+        {"Intestato: Łukasz", "il carattere \"Ł\" (U+0141)"},
+        {"tasso ≥ soglia", "il carattere \"≥\" (U+2265)"},
+        {"saldo → 0 ≥ 1", "il carattere \"→\" (U+2192)"},
+        {"Fine", "una riga \"Fine\" segna la fine del file del report"},
+        {"  Fine ", "una riga \"Fine\" segna la fine del file del report"},
+        {"pasted\r\nFine\r\nlines", "la riga contiene un ritorno a capo"},
+        {"Fine del mese", ""},
+        {"spese 5 € – Niccolò", ""},
+    };
+    const struct
+    {
+        Sede sede;
+        const char *name;
+    } places[] = {{Sede::Scheda, "tab"}, {Sede::Finestra, "window"}, {Sede::Anteprima, "preview"}};
+    const struct
+    {
+        ReportEditor::Ruolo role;
+        const char *name;
+    } roles[] = {{ReportEditor::InTesta, "at the top"},
+                 {ReportEditor::InFondo, "at the end"},
+                 {ReportEditor::SuSelezione, "at the current line"},
+                 {ReportEditor::Rimetti, "put back"}};
+    for (const auto &p : places) {
+        for (const auto &r : roles) {
+            if (ReportEditor::nome(p.sede, r.role).isEmpty())
+                continue;
+            for (const Line &l : lines) {
+                const QByteArray shown = QByteArray(l.line).replace("\r\n", "\\r\\n");
+                QTest::addRow("%s, %s, %s", p.name, r.name, shown.constData())
+                    << p.sede << int(r.role) << QString::fromUtf8(l.line) << QString::fromUtf8(l.named);
+            }
+        }
+    }
+}
+
+// A line typed into the box (or taken out and put back) enters the list only
+// when a report file can keep it; else a message says why, and the list and
+// the box stay as they were.
+void TstReportEditor::lineTheUserBringsIn()
+{
+    QFETCH(Sede, sede);
+    QFETCH(int, role);
+    QFETCH(QString, line);
+    QFETCH(QString, named);
+    ReportEditor *e = make(sede);
+    QVERIFY(e);
+    e->List1->clear();
+    e->List1->addItems({"a", "b", "c"});
+    if (role == ReportEditor::Rimetti) {
+        e->List1->insertItem(1, line);
+        doubleClick(e->List1, 1);
+        QCOMPARE(e->testo2->text(), line);
+    } else {
+        e->testo->setText(line);
+    }
+    click(e->List1, 1);
+    const QStringList before = e->righe();
+    press(e, ReportEditor::Ruolo(role));
+    QCOMPARE(e->testo->text(), line);
+    if (named.isEmpty()) {
+        QVERIFY(dialogs_->messages.isEmpty());
+        QStringList expected = before;
+        expected.insert(role == ReportEditor::InTesta ? 0 : role == ReportEditor::InFondo ? 3 : 1, line);
+        QCOMPARE(e->righe(), expected);
+        return;
+    }
+    QCOMPARE(e->righe(), before);
+    QCOMPARE(dialogs_->messages.size(), 1);
+    const Dialogs::Message &m = dialogs_->messages.first();
+    QVERIFY2(m.text.startsWith(QStringLiteral("La riga non è stata inserita: ") + named), qPrintable(m.text));
+    QCOMPARE(m.title, QStringLiteral("ATTENZIONE"));
+    QCOMPARE(m.buttons, Dialogs::Buttons(Dialogs::Ok));
+    QCOMPARE(m.icon, Dialogs::Warning);
+}
+
 void TstReportEditor::savePropostaAndTheFile()
 {
     ReportEditor *e = make(Sede::Scheda);
@@ -851,8 +973,10 @@ void TstReportEditor::overwriteQuestion()
 void TstReportEditor::saveThatFailsKeepsTheOldFile_data()
 {
     QTest::addColumn<bool>("readOnlyFolder");
-    QTest::newRow("folder that cannot be written") << true;
-    QTest::newRow("disk refusing the write") << false;
+    QTest::addColumn<int>("limit"); // on the size of files
+    QTest::newRow("folder that cannot be written") << true << 0;
+    QTest::newRow("disk refusing the write") << false << 500; // part way
+    QTest::newRow("disk refusing the first byte") << false << 0;
 }
 
 // A save that cannot be completed says so, naming the file, and leaves the
@@ -860,6 +984,7 @@ void TstReportEditor::saveThatFailsKeepsTheOldFile_data()
 void TstReportEditor::saveThatFailsKeepsTheOldFile()
 {
     QFETCH(bool, readOnlyFolder);
+    QFETCH(int, limit);
     if (readOnlyFolder && ::geteuid() == 0)
         QSKIP("the superuser writes into any folder");
     ReportEditor *e = make(Sede::Scheda);
@@ -882,7 +1007,7 @@ void TstReportEditor::saveThatFailsKeepsTheOldFile()
         QFile::setPermissions(sub, QFile::ReadOwner | QFile::ExeOwner);
     } else {
         rlimit small = saved;
-        small.rlim_cur = 500;
+        small.rlim_cur = rlim_t(limit);
         ::setrlimit(RLIMIT_FSIZE, &small);
     }
     press(e, ReportEditor::Salva);
@@ -895,6 +1020,9 @@ void TstReportEditor::saveThatFailsKeepsTheOldFile()
     QCOMPARE(m.title, QStringLiteral("ATTENZIONE"));
     QVERIFY2(m.text.contains(QStringLiteral("vecchio.RKT")), qPrintable(m.text));
     QVERIFY(m.text.contains(QStringLiteral("non è stato salvato")));
+    // The system's reason, also when part of the file was written.
+    if (!readOnlyFolder)
+        QVERIFY2(m.text.contains(FileOrdinario::motivo(EFBIG)), qPrintable(m.text));
     QCOMPARE(read(path), old);
     QCOMPARE(QDir(sub).entryList(QDir::Files | QDir::Hidden), QStringList{"vecchio.RKT"});
     QCOMPARE(e->List1->count(), 103);

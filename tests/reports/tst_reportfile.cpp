@@ -1,3 +1,4 @@
+#include "common/FileOrdinario.h"
 #include "common/LimiteFile.h"
 #include "reports/ReportFile.h"
 #include "reports/ReportHeaders.h"
@@ -8,6 +9,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
@@ -27,12 +29,15 @@ private slots:
     void roundTripKeepsEveryLine();
     void reading_data();
     void reading();
+    void lineThatCanBeKept_data();
+    void lineThatCanBeKept();
     void saveReplacesTheWholeFile();
     void failingWriteLeavesTheOldFileWhole();
     void saveIntoAFolderThatCannotBeWritten();
     void saveIntoAMissingFolder();
     void loadOfAFileThatCannotBeOpened();
     void loadReadsAFileWithoutTheClosingLine();
+    void fileSizeLimitIsASaveFailure_data();
     void fileSizeLimitIsASaveFailure();
     void loadRefusesWhatIsNotARegularFile_data();
     void loadRefusesWhatIsNotARegularFile();
@@ -116,6 +121,49 @@ void TstReportFile::reading()
     QString error = QStringLiteral("x");
     QCOMPARE(ReportFile::carica(path, &error).value(), lines);
     QVERIFY(error.isEmpty());
+}
+
+void TstReportFile::lineThatCanBeKept_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("named"); // what the reason names; empty when the line can be kept
+    const QString fine = QStringLiteral("una riga \"Fine\" segna la fine del file del report");
+    QTest::newRow("a report row") << ReportHeaders::TestataTrimestre().at(1) << QString();
+    QTest::newRow("the code page's own letters") << QStringLiteral("Intestato: Niccolò, spese 5 € – «ok»")
+                                                  << QString();
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("Fine del mese") << QStringLiteral("Fine del mese") << QString();
+    QTest::newRow("Fine in other case") << QStringLiteral("FINE") << QString();
+    QTest::newRow("a tab before Fine") << QStringLiteral("\tFine") << QString();
+    QTest::newRow("Fine") << QStringLiteral("Fine") << fine;
+    QTest::newRow("Fine with blanks") << QStringLiteral("  Fine ") << fine;
+    QTest::newRow("a line feed inside") << QStringLiteral("prima\nseconda") << QString();
+    QTest::newRow("pasted from several lines") << QStringLiteral("prima\r\nFine\r\nseconda")
+                                               << QStringLiteral("un ritorno a capo");
+    QTest::newRow("L with stroke") << QStringLiteral("Intestato: Łukasz") << QStringLiteral("\"Ł\" (U+0141)");
+    QTest::newRow("greater or equal") << QStringLiteral("tasso ≥ soglia") << QStringLiteral("\"≥\" (U+2265)");
+    QTest::newRow("the first of two") << QStringLiteral("saldo → 0 ≥ 1") << QStringLiteral("\"→\" (U+2192)");
+    QTest::newRow("beyond the first 65536")
+        << QStringLiteral("nota ") + QString::fromUtf8("\xF0\x9F\x98\x80") << QStringLiteral("\"😀\" (U+1F600)");
+    QTest::newRow("half a pair alone") << QStringLiteral("a") + QChar(char16_t(0xd83d)) + QStringLiteral("b")
+                                       << QStringLiteral("il carattere U+D83D ");
+}
+
+// A line can be kept in a report file when it comes back from the file as
+// it was, and the lines after it too; else the reason names what stops it.
+void TstReportFile::lineThatCanBeKept()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, named);
+    const QString reason = ReportFile::rigaNonSalvabile(line);
+    const QStringList lines{QStringLiteral("prima"), line, QStringLiteral("dopo")};
+    if (named.isEmpty()) {
+        QVERIFY2(reason.isEmpty(), qPrintable(reason));
+        QCOMPARE(ReportFile::righe(ReportFile::contenuto(lines)), lines);
+    } else {
+        QVERIFY2(reason.contains(named), qPrintable(reason));
+        QVERIFY(ReportFile::righe(ReportFile::contenuto(lines)) != lines);
+    }
 }
 
 void TstReportFile::saveReplacesTheWholeFile()
@@ -205,11 +253,20 @@ void TstReportFile::loadReadsAFileWithoutTheClosingLine()
     QCOMPARE(lines.last(), QStringLiteral("riga 999"));
 }
 
+void TstReportFile::fileSizeLimitIsASaveFailure_data()
+{
+    QTest::addColumn<int>("limit");
+    QTest::newRow("nothing may be written") << 0;
+    QTest::newRow("stopped part way") << 512;
+}
+
 // With the signal of the file-size limit ignored as the program ignores it
 // from its start, a report beyond the limit is a save that fails, with the
-// system's reason, and the old report stays.
+// system's reason also when part of it was written, and the old report
+// stays.
 void TstReportFile::fileSizeLimitIsASaveFailure()
 {
+    QFETCH(int, limit);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("limite.RKT"));
     const QByteArray old("report di prima\r\nFine\r\n");
@@ -220,14 +277,14 @@ void TstReportFile::fileSizeLimitIsASaveFailure()
     rlimit saved{};
     QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
     rlimit small = saved;
-    small.rlim_cur = 512;
+    small.rlim_cur = rlim_t(limit);
     QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
     QString error;
     const bool ok = ReportFile::salva(path, lines, &error);
     QCOMPARE(::setrlimit(RLIMIT_FSIZE, &saved), 0);
 
     QVERIFY(!ok);
-    QVERIFY(!error.isEmpty());
+    QCOMPARE(error, FileOrdinario::motivo(EFBIG));
     QCOMPARE(read(path), old);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("limite.RKT")});
 }
