@@ -135,10 +135,12 @@ QStringList RigheReport::Riepilogo(const ContoCorrenteDati &d, const QString &fo
           << blanks(10) + C << Vuota2;
     }
 
+    // rates with three decimals, whatever the amount format
     r << Vuota2 << trattini() << Vuota2
-      << QStringLiteral("                    Tasso medio ufficiale del periodo:  ") + formatta(d.soglia, fi) << Vuota2
-      << QStringLiteral("                         V.R.N. calcolato nel periodo:  ") + formatta(d.VrnTXT, fi) << Vuota2
-      << QStringLiteral("   Supero del VRN rispetto al Tasso medio del periodo:  ") + formatta(d.Diff, fi) << Vuota2
+      << QStringLiteral("                    Tasso medio ufficiale del periodo:  ") + formatta(d.soglia, Tasso) << Vuota2
+      << QStringLiteral("                         V.R.N. calcolato nel periodo:  ") + formatta(d.VrnTXT, Tasso)
+      << Vuota2
+      << QStringLiteral("   Supero del VRN rispetto al Tasso medio del periodo:  ") + formatta(d.Diff, Tasso) << Vuota2
       << trattini() << Vuota2 << Vuota2;
     return r;
 }

@@ -21,6 +21,8 @@ private slots:
     void commission();
     void summaryBankOfItaly();
     void summaryGlobalFormula();
+    void comparisonRatesHaveThreeDecimals_data();
+    void comparisonRatesHaveThreeDecimals();
     void chargesLessTheCommission_data();
     void chargesLessTheCommission();
     void smallRate();
@@ -29,6 +31,9 @@ private:
     static const QString Euro;
     static ContoCorrenteDati esempio();
     static QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
+    // A label of the comparison, right-aligned in 54, and the two blanks
+    // before its value.
+    static QString confronto(const char *text) { return QString::fromLatin1(text).rightJustified(54) + "  "; }
 };
 
 const QString TstRigheReport::Euro = QStringLiteral("###,###,##0.00");
@@ -202,7 +207,6 @@ void TstRigheReport::summaryBankOfItaly()
 
     const QString dashes = blanks(3) + QString(72, QLatin1Char('-'));
     auto label = [](const char *text) { return QString::fromLatin1(text).leftJustified(30); };
-    auto compare = [](const char *text) { return QString::fromLatin1(text).rightJustified(54) + QStringLiteral("  "); };
     const QStringList expected{
         " ",
         "  RIEPILOGO ELEMENTI CALCOLO V.R.N.",
@@ -238,11 +242,11 @@ void TstRigheReport::summaryBankOfItaly()
         "  ",
         dashes,
         "  ",
-        compare("Tasso medio ufficiale del periodo:") + "15,75",
+        confronto("Tasso medio ufficiale del periodo:") + "15,750",
         "  ",
-        compare("V.R.N. calcolato nel periodo:") + "10,18",
+        confronto("V.R.N. calcolato nel periodo:") + "10,178",
         "  ",
-        compare("Supero del VRN rispetto al Tasso medio del periodo:") + "0,00",
+        confronto("Supero del VRN rispetto al Tasso medio del periodo:") + "0,000",
         "  ",
         dashes,
         "  ",
@@ -284,6 +288,45 @@ void TstRigheReport::summaryGlobalFormula()
     QCOMPARE(summary.size(), 20 + 12 + 12);
     QCOMPARE(summary.at(32), QStringLiteral("  "));
     QCOMPARE(summary.at(33), blanks(3) + QString(72, QLatin1Char('-')));
+}
+
+// The comparison writes its three rates with three decimals whatever the
+// amount format (0 decimals before the settings are saved), while the
+// amounts keep it; an empty box stays empty.
+void TstRigheReport::comparisonRatesHaveThreeDecimals_data()
+{
+    QTest::addColumn<QString>("formato");
+    QTest::addColumn<QString>("soglia");
+    QTest::addColumn<QString>("diff");
+    QTest::addColumn<QStringList>("scritti"); // threshold, rate, excess
+    QTest::addColumn<QString>("interessi");
+    QTest::newRow("no decimals") << "#,###,###,##0" << "17,8" << "0,43"
+                                 << QStringList{"17,800", "18,230", "0,430"} << "1.235";
+    QTest::newRow("euro") << "###,###,##0.00" << "17,8" << "0,43" << QStringList{"17,800", "18,230", "0,430"}
+                          << "1.234,56";
+    QTest::newRow("four decimals") << "#,###,###,##0.0000" << "17,8" << "0,430000000000001"
+                                   << QStringList{"17,800", "18,230", "0,430"} << "1.234,5600";
+    QTest::newRow("no threshold, no excess") << "#,###,###,##0" << "" << "" << QStringList{"", "18,230", ""}
+                                             << "1.235";
+}
+
+void TstRigheReport::comparisonRatesHaveThreeDecimals()
+{
+    QFETCH(QString, formato);
+    QFETCH(QString, soglia);
+    QFETCH(QString, diff);
+    QFETCH(QStringList, scritti);
+    QFETCH(QString, interessi);
+    ContoCorrenteDati d = esempio();
+    d.soglia = soglia;
+    d.VrnTXT = QStringLiteral("18,230");
+    d.Diff = diff;
+    const QStringList summary = RigheReport::Riepilogo(d, formato);
+    const int n = int(summary.size());
+    QCOMPARE(summary.at(n - 9), confronto("Tasso medio ufficiale del periodo:") + scritti[0]);
+    QCOMPARE(summary.at(n - 7), confronto("V.R.N. calcolato nel periodo:") + scritti[1]);
+    QCOMPARE(summary.at(n - 5), confronto("Supero del VRN rispetto al Tasso medio del periodo:") + scritti[2]);
+    QCOMPARE(summary.at(9), QStringLiteral("   Totale Interessi").leftJustified(30) + interessi.rightJustified(16));
 }
 
 void TstRigheReport::chargesLessTheCommission_data()
