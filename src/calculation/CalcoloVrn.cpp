@@ -88,8 +88,7 @@ QString CalcoloVrn::formulaBancaItalia(ContoCorrenteDati &d, const RateTable &ta
     d.TotalSpese = Zero;
     GrigliaTassi::azzera(d);
 
-    double ValoreSoglia = 0;
-    GrigliaTassi::compila(d, tabella, ValoreSoglia);
+    const GrigliaTassi::Trovati trovati = GrigliaTassi::compila(d, tabella);
 
     const QString accordato = d.fido.trimmed();
     if (accordato == Zero)
@@ -138,11 +137,10 @@ QString CalcoloVrn::formulaBancaItalia(ContoCorrenteDati &d, const RateTable &ta
     // Where the commission is counted.
     PosizioneCommissione::dopoCalcolo(d);
 
-    SceltaSoglia::applica(d, ValoreSoglia);
-    return QString();
+    return SceltaSoglia::applica(d, trovati);
 }
 
-void CalcoloVrn::formulaGlobale(ContoCorrenteDati &d, const RateTable &tabella, const QString &formatoImporti)
+QString CalcoloVrn::formulaGlobale(ContoCorrenteDati &d, const RateTable &tabella, const QString &formatoImporti)
 {
     auto importo = [&](double v) { return NumberFormat::format(v, formatoImporti); };
 
@@ -155,8 +153,7 @@ void CalcoloVrn::formulaGlobale(ContoCorrenteDati &d, const RateTable &tabella, 
     d.TInt.clear();
     GrigliaTassi::azzera(d);
 
-    double ValoreSoglia = 0;
-    GrigliaTassi::compila(d, tabella, ValoreSoglia);
+    const GrigliaTassi::Trovati trovati = GrigliaTassi::compila(d, tabella);
 
     // Totals; the credit line plays no part.
     const Importi a = leggiImporti(d);
@@ -192,5 +189,5 @@ void CalcoloVrn::formulaGlobale(ContoCorrenteDati &d, const RateTable &tabella, 
     // Where the commission is counted.
     PosizioneCommissione::dopoCalcolo(d);
 
-    SceltaSoglia::applica(d, ValoreSoglia);
+    return SceltaSoglia::applica(d, trovati);
 }

@@ -190,6 +190,17 @@ const PulsantePeriodo pulsantiPeriodo[] = {
     {"Command6", "anno", "Seleziona anno"},
 };
 
+// A rate button: the formula on the tab's data, the result written back,
+// then the formula's message, if any.
+void calcola(ContoCorrenteTab *tab, QString (*formula)(ContoCorrenteDati &, const RateTable &, const QString &))
+{
+    ContoCorrenteDati d = tab->dati();
+    const QString messaggio = formula(d, RateTable::instance(), formatoImporti());
+    tab->mostra(d);
+    if (!messaggio.isEmpty())
+        Dialogs::show(tab, messaggio);
+}
+
 } // namespace
 
 ContoCorrenteTab::ContoCorrenteTab(ContextHelp *help, QWidget *parent) : QWidget(parent), help_(help)
@@ -928,14 +939,10 @@ void ContoCorrenteTab::indebitamentoScelto()
 
 void ContoCorrenteTab::formulaBancaItalia()
 {
-    ContoCorrenteDati d = dati();
-    const QString messaggio = CalcoloVrn::formulaBancaItalia(d, RateTable::instance(), formatoImporti());
-    mostra(d);
-    if (!messaggio.isEmpty())
-        Dialogs::show(this, messaggio);
+    calcola(this, CalcoloVrn::formulaBancaItalia);
 }
 
 void ContoCorrenteTab::formulaGlobale()
 {
-    aggiorna([](ContoCorrenteDati &d) { CalcoloVrn::formulaGlobale(d, RateTable::instance(), formatoImporti()); });
+    calcola(this, CalcoloVrn::formulaGlobale);
 }
