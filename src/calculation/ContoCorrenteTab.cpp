@@ -799,6 +799,7 @@ void ContoCorrenteTab::applicaDisegno(ContoCorrenteDati::Disegno stato)
 void ContoCorrenteTab::collega()
 {
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { annoScelto(); });
+    connect(dal, &QDateEdit::dateChanged, this, [this] { inizioCambiato(); });
     connect(Combo2, &QComboBox::currentIndexChanged, this, [this] { categoriaScelta(); });
     connect(Command8, &QPushButton::clicked, this, [this] { giorniPeriodo(); });
     connect(OK, &QPushButton::clicked, this, [this] { formulaBancaItalia(); });
@@ -835,6 +836,11 @@ void ContoCorrenteTab::collega()
 void ContoCorrenteTab::annoScelto()
 {
     Step::run([this] { ga->setText(ImmissioneConto::baseGiorni(Combo1->currentText())); });
+}
+
+void ContoCorrenteTab::inizioCambiato()
+{
+    ga->setText(ImmissioneConto::baseGiorni(dal->date().year()));
 }
 
 void ContoCorrenteTab::categoriaScelta()

@@ -41,6 +41,7 @@ private slots:
     void secondQuarterDaysAndAverageDebt();
     void leavingDaysRecomputes();
     void yearSetsDayBase();
+    void dayBaseFollowsTheStartDate();
     void categoryTakesAverageDebt();
     void currencyChangesOnlyTheFormat();
     void bankCreditLineMessage();
@@ -82,6 +83,8 @@ private:
     void chooseYear(int year);
     void hover(QWidget *control);
     void writeRates(const QList<RecTassi> &records);
+    // The first leap year after `anno`.
+    static int bisestileDopo(int anno);
 
     QTemporaryDir dir_;
     std::unique_ptr<ScriptedDialogs> dialogs_;
@@ -92,6 +95,14 @@ private:
 void TstContoCorrenteTab::writeRates(const QList<RecTassi> &records)
 {
     QVERIFY(RateFiles::write(dir_.path(), records));
+}
+
+int TstContoCorrenteTab::bisestileDopo(int anno)
+{
+    int bisestile = anno + 1;
+    while (!QDate::isLeapYear(bisestile))
+        ++bisestile;
+    return bisestile;
 }
 
 void TstContoCorrenteTab::init()
@@ -249,9 +260,7 @@ void TstContoCorrenteTab::leavingDaysRecomputes()
 
 void TstContoCorrenteTab::yearSetsDayBase()
 {
-    int bisestile = anno_ + 1;
-    while (!QDate::isLeapYear(bisestile))
-        ++bisestile;
+    const int bisestile = bisestileDopo(anno_);
     chooseYear(bisestile);
     QCOMPARE(text("ga"), QStringLiteral("36600"));
     chooseYear(anno_);
@@ -266,9 +275,44 @@ void TstContoCorrenteTab::yearSetsDayBase()
     click("Command8");
     QCOMPARE(text("Giorni"), QStringLiteral("366"));
 
-    // a period picked by hand in another year keeps the day base
+    // a start date picked by hand in another year brings its day base
     chooseYear(anno_);
-    w<QDateEdit>("dal")->setDate(QDate(bisestile, 1, 1));
+    QCOMPARE(text("ga"), QStringLiteral("36500"));
+    w<QDateEdit>("dal")->setDate(QDate(bisestile, 4, 1));
+    QCOMPARE(text("ga"), QStringLiteral("36600"));
+}
+
+// A period typed by hand in a leap year while the year list shows a common
+// one is computed over 366 days, and the summary's drawing writes that
+// base; a period button brings the base of the list's year back.
+void TstContoCorrenteTab::dayBaseFollowsTheStartDate()
+{
+    const int bisestile = bisestileDopo(anno_);
+    chooseYear(anno_);
+    auto *dal = w<QDateEdit>("dal");
+    auto *al = w<QDateEdit>("al");
+    for (QDateEdit *data : {al, dal}) {
+        data->setFocus(Qt::OtherFocusReason);
+        data->setSelectedSection(QDateTimeEdit::YearSection);
+        QTest::keyClicks(data, QString::number(bisestile));
+        QCOMPARE(data->date().year(), bisestile);
+    }
+    QCOMPARE(text("ga"), QStringLiteral("36600"));
+
+    type("NumeriD", QStringLiteral("3660000"));
+    type("intDare", QStringLiteral("1000"));
+    type("fido", QStringLiteral("10000"));
+    click("OK");
+    QCOMPARE(text("VrnTXT"), QStringLiteral("10,000")); // 9,973 over 365 days
+    QSignalSpy riepilogo(taeg_->findChild<ContoCorrenteTab *>(), &ContoCorrenteTab::riepilogo);
+    click("SSCommand2");
+    QCOMPARE(riepilogo.size(), 1);
+    const QStringList righe = riepilogo.first().first().toStringList();
+    QVERIFY(righe.at(21).startsWith(QStringLiteral("              36.600 x Totale interessi")));
+    QVERIFY(righe.at(28).contains(QStringLiteral("36.600 x 1.000,00")));
+
+    click("Command2");
+    QCOMPARE(dal->date(), QDate(anno_, 1, 1));
     QCOMPARE(text("ga"), QStringLiteral("36500"));
 }
 

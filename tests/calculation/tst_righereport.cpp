@@ -21,6 +21,8 @@ private slots:
     void commission();
     void summaryBankOfItaly();
     void summaryGlobalFormula();
+    void drawingWritesTheDayBase_data();
+    void drawingWritesTheDayBase();
     void comparisonRatesHaveThreeDecimals_data();
     void comparisonRatesHaveThreeDecimals();
     void chargesLessTheCommission_data();
@@ -202,7 +204,7 @@ void TstRigheReport::summaryBankOfItaly()
     d.fido = QStringLiteral("50.000,00");
     d.soglia = QStringLiteral("15,75");
     d.Diff = QStringLiteral("0");
-    d.ga = QStringLiteral("36600"); // a leap year changes nothing in the drawing
+    d.ga = QStringLiteral("36600"); // a leap year: the drawing writes its base
     d.disegno = ContoCorrenteDati::Disegno::BancaItalia;
 
     const QString dashes = blanks(3) + QString(72, QLatin1Char('-'));
@@ -229,14 +231,14 @@ void TstRigheReport::summaryBankOfItaly()
         "   Formula calcolo V.R.N.",
         "  ",
         "  ",
-        "              36.500 x Totale interessi           Totale spese x 100",
+        "              36.600 x Totale interessi           Totale spese x 100",
         "   V.R.N. = ------------------------------  +  ------------------------",
         "                   numeri debitori                   accordato",
         "  ",
         "  ",
         "  ",
         "  ",
-        blanks(10) + blanks(6) + "36.500 x 2.500,00" + blanks(6) + blanks(9) + "150,00 x 100",
+        blanks(10) + blanks(6) + "36.600 x 2.500,00" + blanks(6) + blanks(9) + "150,00 x 100",
         "   V.R.N. = --------------------------  +  ---------------------- = 10,178",
         blanks(10) + blanks(9) + "9.100.000,00" + blanks(11) + blanks(10) + "50.000,00",
         "  ",
@@ -288,6 +290,36 @@ void TstRigheReport::summaryGlobalFormula()
     QCOMPARE(summary.size(), 20 + 12 + 12);
     QCOMPARE(summary.at(32), QStringLiteral("  "));
     QCOMPARE(summary.at(33), blanks(3) + QString(72, QLatin1Char('-')));
+}
+
+// Both drawings write the day base that the rate used, in the line of
+// names and in the line of figures.
+void TstRigheReport::drawingWritesTheDayBase_data()
+{
+    QTest::addColumn<bool>("globale");
+    QTest::addColumn<QString>("ga");
+    QTest::addColumn<QString>("base");
+    QTest::newRow("Bank of Italy, leap year") << false << "36600" << "36.600";
+    QTest::newRow("Bank of Italy, common year") << false << "36500" << "36.500";
+    QTest::newRow("global, leap year") << true << "36600" << "36.600";
+    QTest::newRow("global, common year") << true << "36500" << "36.500";
+}
+
+void TstRigheReport::drawingWritesTheDayBase()
+{
+    QFETCH(bool, globale);
+    QFETCH(QString, ga);
+    QFETCH(QString, base);
+    ContoCorrenteDati d = esempio();
+    d.ga = ga;
+    d.totInt = d.totint2 = QStringLiteral("1.000,00");
+    d.disegno = globale ? ContoCorrenteDati::Disegno::Globale : ContoCorrenteDati::Disegno::BancaItalia;
+    const QStringList summary = RigheReport::Riepilogo(d, Euro);
+    QVERIFY(summary.at(21).startsWith(blanks(14) + base + QStringLiteral(" x Totale interessi ")));
+    QVERIFY(summary.at(28).contains(base + QStringLiteral(" x 1.000,00")));
+    const QString other = base == QStringLiteral("36.500") ? QStringLiteral("36.600") : QStringLiteral("36.500");
+    for (const QString &line : summary)
+        QVERIFY2(!line.contains(other), qPrintable(line));
 }
 
 // The comparison writes its three rates with three decimals whatever the
