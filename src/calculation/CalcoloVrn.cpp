@@ -88,8 +88,7 @@ QString CalcoloVrn::formulaBancaItalia(ContoCorrenteDati &d, const RateTable &ta
     d.TotalSpese = Zero;
     GrigliaTassi::azzera(d);
 
-    double ValoreSoglia = 0;
-    GrigliaTassi::compila(d, tabella, ValoreSoglia);
+    const GrigliaTassi::Trovati trovati = GrigliaTassi::compila(d, tabella);
 
     // The credit line as a number: "0,00" (a "0" left under the euro
     // pattern) is zero as "0" is, and a text that is no number would count
@@ -140,11 +139,10 @@ QString CalcoloVrn::formulaBancaItalia(ContoCorrenteDati &d, const RateTable &ta
     // Where the commission is counted.
     PosizioneCommissione::dopoCalcolo(d);
 
-    SceltaSoglia::applica(d, ValoreSoglia);
-    return QString();
+    return SceltaSoglia::applica(d, trovati);
 }
 
-void CalcoloVrn::formulaGlobale(ContoCorrenteDati &d, const RateTable &tabella, const QString &formatoImporti)
+QString CalcoloVrn::formulaGlobale(ContoCorrenteDati &d, const RateTable &tabella, const QString &formatoImporti)
 {
     auto importo = [&](double v) { return NumberFormat::format(v, formatoImporti); };
 
@@ -157,8 +155,7 @@ void CalcoloVrn::formulaGlobale(ContoCorrenteDati &d, const RateTable &tabella, 
     d.TInt.clear();
     GrigliaTassi::azzera(d);
 
-    double ValoreSoglia = 0;
-    GrigliaTassi::compila(d, tabella, ValoreSoglia);
+    const GrigliaTassi::Trovati trovati = GrigliaTassi::compila(d, tabella);
 
     // Totals; the credit line plays no part.
     const Importi a = leggiImporti(d);
@@ -194,5 +191,5 @@ void CalcoloVrn::formulaGlobale(ContoCorrenteDati &d, const RateTable &tabella, 
     // Where the commission is counted.
     PosizioneCommissione::dopoCalcolo(d);
 
-    SceltaSoglia::applica(d, ValoreSoglia);
+    return SceltaSoglia::applica(d, trovati);
 }

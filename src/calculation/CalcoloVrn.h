@@ -22,11 +22,13 @@ public:
     static QString messaggioAccordatoZero();
     static QString messaggioAccordatoVuoto();
 
-    // Returns the message to show when the credit line is empty or reads as
-    // zero ("0", "0,00", or no number at all) (the grid is filled by then,
-    // nothing else is computed); an empty text when the calculation ran to
-    // its end.
+    // Each returns the message to show, or an empty text. The Bank of Italy
+    // formula stops when the credit line is empty or reads as zero ("0",
+    // "0,00", or no number at all): the grid is filled by then, nothing else
+    // is computed. When the rate table gives no threshold for the period's
+    // quarter, the rate is computed and the message says that threshold and
+    // excess are not (SceltaSoglia).
     static QString formulaBancaItalia(ContoCorrenteDati &d, const RateTable &tabella, const QString &formatoImporti);
 
-    static void formulaGlobale(ContoCorrenteDati &d, const RateTable &tabella, const QString &formatoImporti);
+    static QString formulaGlobale(ContoCorrenteDati &d, const RateTable &tabella, const QString &formatoImporti);
 };

@@ -190,6 +190,17 @@ const PulsantePeriodo pulsantiPeriodo[] = {
     {"Command6", "anno", "Seleziona anno"},
 };
 
+// A rate button: the formula on the tab's data, the result written back,
+// then the formula's message, if any.
+void calcola(ContoCorrenteTab *tab, QString (*formula)(ContoCorrenteDati &, const RateTable &, const QString &))
+{
+    ContoCorrenteDati d = tab->dati();
+    const QString messaggio = formula(d, RateTable::instance(), formatoImporti());
+    tab->mostra(d);
+    if (!messaggio.isEmpty())
+        Dialogs::show(tab, messaggio);
+}
+
 } // namespace
 
 ContoCorrenteTab::ContoCorrenteTab(ContextHelp *help, QWidget *parent) : QWidget(parent), help_(help)
@@ -788,6 +799,7 @@ void ContoCorrenteTab::applicaDisegno(ContoCorrenteDati::Disegno stato)
 void ContoCorrenteTab::collega()
 {
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { annoScelto(); });
+    connect(dal, &QDateEdit::dateChanged, this, [this] { inizioCambiato(); });
     connect(Combo2, &QComboBox::currentIndexChanged, this, [this] { categoriaScelta(); });
     connect(Command8, &QPushButton::clicked, this, [this] { giorniPeriodo(); });
     connect(OK, &QPushButton::clicked, this, [this] { formulaBancaItalia(); });
@@ -824,6 +836,11 @@ void ContoCorrenteTab::collega()
 void ContoCorrenteTab::annoScelto()
 {
     Step::run([this] { ga->setText(ImmissioneConto::baseGiorni(Combo1->currentText())); });
+}
+
+void ContoCorrenteTab::inizioCambiato()
+{
+    ga->setText(ImmissioneConto::baseGiorni(dal->date().year()));
 }
 
 void ContoCorrenteTab::categoriaScelta()
@@ -926,14 +943,10 @@ void ContoCorrenteTab::indebitamentoScelto()
 
 void ContoCorrenteTab::formulaBancaItalia()
 {
-    ContoCorrenteDati d = dati();
-    const QString messaggio = CalcoloVrn::formulaBancaItalia(d, RateTable::instance(), formatoImporti());
-    mostra(d);
-    if (!messaggio.isEmpty())
-        Dialogs::show(this, messaggio);
+    calcola(this, CalcoloVrn::formulaBancaItalia);
 }
 
 void ContoCorrenteTab::formulaGlobale()
 {
-    aggiorna([](ContoCorrenteDati &d) { CalcoloVrn::formulaGlobale(d, RateTable::instance(), formatoImporti()); });
+    calcola(this, CalcoloVrn::formulaGlobale);
 }

@@ -93,6 +93,7 @@ private:
 
     // Handlers.
     void annoScelto();
+    void inizioCambiato();
     void categoriaScelta();
     void periodo(int quale);
     void giorniPeriodo();

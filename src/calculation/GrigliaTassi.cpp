@@ -34,7 +34,7 @@ std::array<QString, 4> GrigliaTassi::chiaviTrimestre(const QDate &dal)
 void GrigliaTassi::azzera(ContoCorrenteDati &d)
 {
     const QString zero = QStringLiteral("0");
-    for (std::size_t fascia = 0; fascia < 2; ++fascia) {
+    for (std::size_t fascia = 0; fascia < 3; ++fascia) {
         d.TS[fascia].fill(zero);
         d.TU[fascia].fill(zero);
     }
@@ -47,50 +47,52 @@ void GrigliaTassi::azzera(ContoCorrenteDati &d)
 namespace {
 
 // Column `colonna` (0 to 3) of one bracket from one average rate.
-void riempi(ContoCorrenteDati &d, int fascia, int colonna, float medio, double &ValoreSoglia)
+void riempi(ContoCorrenteDati &d, int fascia, int colonna, float medio)
 {
     const auto f = std::size_t(fascia);
     const auto c = std::size_t(colonna);
     Step::run([&] { d.TS[f][c] = NumberFormat::plainSingle(medio); });
     Step::run([&] {
         double argomento = medio; // a scratch copy, widened to double
-        ValoreSoglia = GrigliaTassi::usura(argomento, d.nuovaNorma);
-        d.TU[f][c] = NumberFormat::plain(ValoreSoglia);
+        d.TU[f][c] = NumberFormat::plain(GrigliaTassi::usura(argomento, d.nuovaNorma));
     });
 }
 
 // Column `colonna` from the averages of the category: brackets 1 and 2, and
-// bracket 3 where the category has one, else "NN" in it.
-void riempiColonna(ContoCorrenteDati &d, int colonna, const RecTassi &r, double &ValoreSoglia)
+// bracket 3 where the category has one, else "NN" in it. False when there is
+// no category to fill.
+bool riempiColonna(ContoCorrenteDati &d, int colonna, const RecTassi &r)
 {
     auto dueFasce = [&](float primo, float secondo) {
-        riempi(d, 0, colonna, primo, ValoreSoglia);
-        riempi(d, 1, colonna, secondo, ValoreSoglia);
+        riempi(d, 0, colonna, primo);
+        riempi(d, 1, colonna, secondo);
         d.TS[2][std::size_t(colonna)] = QStringLiteral("NN");
         d.TU[2][std::size_t(colonna)] = QStringLiteral("NN");
     };
     switch (d.categoria) {
     case CategoriaConto::ContoCorrente:
         dueFasce(r.Medio1, r.Medio2);
-        break;
+        return true;
     case CategoriaConto::SenzaAffidamento:
         dueFasce(r.Medio7, r.Medio8);
-        break;
+        return true;
     case CategoriaConto::Anticipi:
-        riempi(d, 0, colonna, r.Medio3, ValoreSoglia);
-        riempi(d, 1, colonna, r.Medio4, ValoreSoglia);
-        riempi(d, 2, colonna, r.Medio6, ValoreSoglia);
-        break;
+        riempi(d, 0, colonna, r.Medio3);
+        riempi(d, 1, colonna, r.Medio4);
+        riempi(d, 2, colonna, r.Medio6);
+        return true;
     case CategoriaConto::Nessuna:
         break;
     }
+    return false;
 }
 
 } // namespace
 
-void GrigliaTassi::cerca(ContoCorrenteDati &d, const std::array<QString, 4> &chiavi, const RateTable &tabella,
-                         double &ValoreSoglia)
+GrigliaTassi::Trovati GrigliaTassi::cerca(ContoCorrenteDati &d, const std::array<QString, 4> &chiavi,
+                                          const RateTable &tabella)
 {
+    Trovati trovati{};
     const int ultimo = std::min<int>(tabella.NumTassi, RateTable::MaxPeriodi);
     for (const QString &chiaveGrezza : chiavi) {
         const QString chiave = chiaveGrezza.trimmed();
@@ -100,10 +102,11 @@ void GrigliaTassi::cerca(ContoCorrenteDati &d, const std::array<QString, 4> &chi
                 continue;
             // the column is the quarter digit the key starts with
             const int colonna = chiave.left(1).toInt() - 1;
-            if (colonna >= 0 && colonna < 4)
-                riempiColonna(d, colonna, r, ValoreSoglia);
+            if (colonna >= 0 && colonna < 4 && riempiColonna(d, colonna, r))
+                trovati[std::size_t(colonna)] = true;
         }
     }
+    return trovati;
 }
 
 void GrigliaTassi::medie(ContoCorrenteDati &d)
@@ -140,10 +143,12 @@ void GrigliaTassi::medie(ContoCorrenteDati &d)
     d.TUM2 = NumberFormat::formatSingle(sogliaB, formato);
 }
 
-void GrigliaTassi::compila(ContoCorrenteDati &d, const RateTable &tabella, double &ValoreSoglia)
+GrigliaTassi::Trovati GrigliaTassi::compila(ContoCorrenteDati &d, const RateTable &tabella)
 {
     std::array<QString, 4> chiavi;
+    Trovati trovati{};
     Step::run([&] { chiavi = chiaviTrimestre(d.dal); });
-    Step::run([&] { cerca(d, chiavi, tabella, ValoreSoglia); });
+    Step::run([&] { trovati = cerca(d, chiavi, tabella); });
     Step::run([&] { medie(d); });
+    return trovati;
 }

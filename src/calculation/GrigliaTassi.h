@@ -16,6 +16,10 @@ class RateTable;
 class GrigliaTassi
 {
 public:
+    // The quarters (0 to 3) whose column the lookup filled from a rate record
+    // of the chosen category; a threshold is only given for one of these.
+    using Trovati = std::array<bool, 4>;
+
     // The threshold of an average rate, in percent. New rule: a quarter of
     // the average plus 4 points on top of it, but at most 8 points; old rule:
     // the average and a half. The argument is replaced by the unrounded
@@ -27,20 +31,18 @@ public:
     // the quarter digit and the four digits of the year (" 12011").
     static std::array<QString, 4> chiaviTrimestre(const QDate &dal);
 
-    // Brackets 1 and 2, with their means, back to "0"; bracket 3 keeps its
-    // texts.
+    // All three brackets, and the means, back to "0": a quarter that the
+    // lookup does not find shows no figure of an earlier calculation.
     static void azzera(ContoCorrenteDati &d);
 
     // Fills the columns of the quarters found in the table, record by record
-    // in ascending order (so the last record with a key wins); each threshold
-    // computed is left in `ValoreSoglia`.
-    static void cerca(ContoCorrenteDati &d, const std::array<QString, 4> &chiavi, const RateTable &tabella,
-                      double &ValoreSoglia);
+    // in ascending order (so the last record with a key wins).
+    static Trovati cerca(ContoCorrenteDati &d, const std::array<QString, 4> &chiavi, const RateTable &tabella);
 
     // The yearly means of brackets 1 and 2, in single precision, divided by
     // the number of average boxes that are not "0" (at least 1).
     static void medie(ContoCorrenteDati &d);
 
     // The quarter keys, the lookup and the means, in this order.
-    static void compila(ContoCorrenteDati &d, const RateTable &tabella, double &ValoreSoglia);
+    static Trovati compila(ContoCorrenteDati &d, const RateTable &tabella);
 };

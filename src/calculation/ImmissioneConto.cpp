@@ -16,9 +16,23 @@ QString ImmissioneConto::formattaImporto(const QString &testo, const QString &fo
     return valore ? NumberFormat::format(*valore, formatoImporti) : testo;
 }
 
+namespace {
+
+QString base(bool bisestile)
+{
+    return bisestile ? QStringLiteral("36600") : QStringLiteral("36500");
+}
+
+} // namespace
+
 QString ImmissioneConto::baseGiorni(const QString &anno)
 {
-    return MainModule::Bisestile(anno) ? QStringLiteral("36600") : QStringLiteral("36500");
+    return base(MainModule::Bisestile(anno));
+}
+
+QString ImmissioneConto::baseGiorni(int anno)
+{
+    return base(MainModule::Bisestile(anno));
 }
 
 namespace {

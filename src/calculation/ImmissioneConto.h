@@ -14,10 +14,11 @@ public:
     // box, a lone comma) stays as it is.
     static QString formattaImporto(const QString &testo, const QString &formatoImporti);
 
-    // The day base of a year written as the year list writes it (" 2012"):
-    // "36600" in a leap year, else "36500". Throws StepFailure when the text
-    // is not a year.
+    // The day base of a year, or of a year written as the year list writes
+    // it (" 2012"): "36600" in a leap year, else "36500". Throws StepFailure
+    // when the text is not a year.
     static QString baseGiorni(const QString &anno);
+    static QString baseGiorni(int anno);
 
     enum class Periodo { PrimoTrimestre, SecondoTrimestre, TerzoTrimestre, QuartoTrimestre,
                          PrimoSemestre, SecondoSemestre, Anno };

@@ -40,6 +40,7 @@ QString trattini()
 const QString Tasso = QStringLiteral("##0.000");
 const QString TassoBreve = QStringLiteral("#0.000");
 const QString TassoRiepilogo = QStringLiteral("##.000");
+const QString Base = QStringLiteral("#,##0");
 const QString Vuota1 = QStringLiteral(" ");
 const QString Vuota2 = QStringLiteral("  ");
 
@@ -113,30 +114,34 @@ QStringList RigheReport::Riepilogo(const ContoCorrenteDati &d, const QString &fo
       << QStringLiteral("   V.R.N.                     ") + destra(rate, 16) << trattini() << Vuota2
       << QStringLiteral("   Formula calcolo V.R.N.") << Vuota2;
 
+    // the day base the rate used, "36.500" or "36.600"
+    const QString base = formatta(d.ga, Base);
     const QString C = centro30(senzaSpazi(d.indMed2));
     if (d.disegno == ContoCorrenteDati::Disegno::BancaItalia) {
-        const QString A = centro30(QStringLiteral("36.500 x ") + senzaSpazi(formatta(d.totInt, fi)));
+        const QString A = centro30(base + QStringLiteral(" x ") + senzaSpazi(formatta(d.totInt, fi)));
         const QString B = centro30(senzaSpazi(formatta(d.tspe, fi)) + QStringLiteral(" x 100"));
         const QString D = centro30(senzaSpazi(d.fido));
-        r << Vuota2 << QStringLiteral("              36.500 x Totale interessi           Totale spese x 100")
+        r << Vuota2 << blanks(14) + base + QStringLiteral(" x Totale interessi           Totale spese x 100")
           << QStringLiteral("   V.R.N. = ------------------------------  +  ------------------------")
           << QStringLiteral("                   numeri debitori                   accordato") << Vuota2 << Vuota2
           << Vuota2 << Vuota2 << blanks(10) + A + blanks(6) + B
           << QStringLiteral("   V.R.N. = --------------------------  +  ---------------------- = ") + rate
           << blanks(10) + C + blanks(11) + D;
     } else {
-        const QString A = centro30(QStringLiteral("36.500 x ") + senzaSpazi(formatta(d.totint2, fi)));
-        r << Vuota2 << QStringLiteral("              36.500 x Totale interessi + totale spese ")
+        const QString A = centro30(base + QStringLiteral(" x ") + senzaSpazi(formatta(d.totint2, fi)));
+        r << Vuota2 << blanks(14) + base + QStringLiteral(" x Totale interessi + totale spese ")
           << QStringLiteral("   V.R.N. = --------------------------------------------  ")
           << QStringLiteral("                          numeri debitori ") << Vuota2 << Vuota2 << Vuota2 << Vuota2
           << blanks(10) + A << QStringLiteral("   V.R.N. = --------------------------  = ") + rate
           << blanks(10) + C << Vuota2;
     }
 
+    // rates with three decimals, whatever the amount format
     r << Vuota2 << trattini() << Vuota2
-      << QStringLiteral("                    Tasso medio ufficiale del periodo:  ") + formatta(d.soglia, fi) << Vuota2
-      << QStringLiteral("                         V.R.N. calcolato nel periodo:  ") + formatta(d.VrnTXT, fi) << Vuota2
-      << QStringLiteral("   Supero del VRN rispetto al Tasso medio del periodo:  ") + formatta(d.Diff, fi) << Vuota2
+      << QStringLiteral("                    Tasso medio ufficiale del periodo:  ") + formatta(d.soglia, Tasso) << Vuota2
+      << QStringLiteral("                         V.R.N. calcolato nel periodo:  ") + formatta(d.VrnTXT, Tasso)
+      << Vuota2
+      << QStringLiteral("   Supero del VRN rispetto al Tasso medio del periodo:  ") + formatta(d.Diff, Tasso) << Vuota2
       << trattini() << Vuota2 << Vuota2;
     return r;
 }

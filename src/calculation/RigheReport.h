@@ -13,8 +13,9 @@ struct ContoCorrenteDati;
 // wider than its width pushes the rest of the row to the right).
 //
 // Riepilogo: the summary for the print preview: period, statement totals,
-// the rate, the formula that ran last drawn with the period's figures, and
-// the comparison with the threshold.
+// the rate, the formula that ran last drawn with the period's figures and
+// the day base the rate used, and the comparison with the threshold, whose
+// rates have three decimals whatever the amount format.
 //
 // A box that does not read as a number is written as it stands.
 class RigheReport

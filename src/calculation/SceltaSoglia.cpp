@@ -4,23 +4,45 @@
 #include "common/ItalianNumber.h"
 #include "common/NumberFormat.h"
 #include "common/Step.h"
-#include "common/StepFailure.h"
 
 #include <QDate>
 
-void SceltaSoglia::applica(ContoCorrenteDati &d, double &ValoreSoglia)
-{
-    // No quarter without a start date (its month reads 0).
-    const int m = d.dal.month();
-    const int trimestre = m >= 1 && m <= 12 ? (m - 1) / 3 + 1 : 0;
+#include <optional>
 
-    auto prendi = [&](int fascia) {
-        Step::run([&] {
-            if (trimestre == 0)
-                throw StepFailure("no quarter");
-            ValoreSoglia = ItalianNumber::read(d.TU[std::size_t(fascia)][std::size_t(trimestre - 1)]);
-        });
-    };
+QString SceltaSoglia::messaggioTrimestreMancante(int trimestre, int anno)
+{
+    return QStringLiteral("La tabella dei tassi non contiene il %1° trimestre %2: tasso soglia e supero non sono "
+                          "calcolati.")
+        .arg(trimestre)
+        .arg(anno);
+}
+
+QString SceltaSoglia::messaggioScaglioneMancante()
+{
+    return QStringLiteral("La tabella dei tassi non ha tassi per la categoria di conto e l'accordato scelti: tasso "
+                          "soglia e supero non sono calcolati.");
+}
+
+QString SceltaSoglia::messaggioDataMancante()
+{
+    return QStringLiteral("La data di inizio del periodo non è valida: tasso soglia e supero non sono calcolati.");
+}
+
+QString SceltaSoglia::applica(ContoCorrenteDati &d, const GrigliaTassi::Trovati &trovati)
+{
+    d.soglia.clear();
+    d.Diff.clear();
+
+    if (d.categoria == CategoriaConto::Nessuna)
+        return messaggioScaglioneMancante();
+    if (!d.dal.isValid())
+        return messaggioDataMancante();
+    const int trimestre = (d.dal.month() - 1) / 3 + 1;
+    if (!trovati[std::size_t(trimestre - 1)])
+        return messaggioTrimestreMancante(trimestre, d.dal.year());
+
+    // The bracket chosen, 0 to 2; none when no currency is chosen.
+    std::optional<int> fascia;
     auto sotto = [&](double limite) { return Step::test([&] { return ItalianNumber::read(d.Acc) < limite; }); };
     auto traLimiti = [&](double basso, double alto) {
         return Step::test([&] {
@@ -35,27 +57,20 @@ void SceltaSoglia::applica(ContoCorrenteDati &d, double &ValoreSoglia)
     // its own.
     auto fasce = [&](double primo, double secondo) {
         if (secondo == 0) {
-            if (sotto(primo))
-                prendi(0);
-            else
-                prendi(1);
+            fascia = sotto(primo) ? 0 : 1;
             return;
         }
         if (sotto(primo))
-            prendi(0);
+            fascia = 0;
         if (traLimiti(primo, secondo))
-            prendi(1);
+            fascia = 1;
         if (almeno(secondo))
-            prendi(2);
+            fascia = 2;
     };
 
     // The bounds in lire and in euro. The classes changed on 1 January 2010;
     // before, every category has the bounds of "Conto Corrente".
-    const bool dal2010 = Step::test([&] {
-        if (!d.dal.isValid())
-            throw StepFailure("no date");
-        return d.dal >= QDate(2010, 1, 1);
-    });
+    const bool dal2010 = d.dal >= QDate(2010, 1, 1);
     struct Limiti
     {
         double lire, secondoLire, euro, secondoEuro;
@@ -65,14 +80,21 @@ void SceltaSoglia::applica(ContoCorrenteDati &d, double &ValoreSoglia)
         limiti = {2904405, 0, 1500, 0};
     if (dal2010 && d.categoria == CategoriaConto::Anticipi)
         limiti = {10000000, 193627000, 5000, 100000};
-    if (d.categoria != CategoriaConto::Nessuna) {
-        if (d.lira)
-            fasce(limiti.lire, limiti.secondoLire);
-        if (d.euro)
-            fasce(limiti.euro, limiti.secondoEuro);
-    }
+    if (d.lira)
+        fasce(limiti.lire, limiti.secondoLire);
+    if (d.euro)
+        fasce(limiti.euro, limiti.secondoEuro);
 
+    // A bracket the category lacks shows "NN", which is no number.
+    std::optional<double> valore;
+    if (fascia)
+        valore = ItalianNumber::tryRead(d.TU[std::size_t(*fascia)][std::size_t(trimestre - 1)]);
+    if (!valore)
+        return messaggioScaglioneMancante();
+
+    const double ValoreSoglia = *valore;
     d.soglia = NumberFormat::plain(ValoreSoglia);
     if (Step::test([&] { return ItalianNumber::read(d.VrnTXT) > ValoreSoglia; }))
         Step::run([&] { d.Diff = NumberFormat::plain(ItalianNumber::read(d.VrnTXT) - ValoreSoglia); });
+    return QString();
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "GrigliaTassi.h"
+
+#include <QString>
+
 struct ContoCorrenteDati;
 
 // The threshold that the rate is compared with: the grid's threshold of the
@@ -10,10 +14,19 @@ struct ContoCorrenteDati;
 // A bound test that cannot be evaluated (an `Acc` that is not a number)
 // counts as passed, so its bracket is taken: bracket 1 where the brackets are
 // either-or, bracket 3 for "Conto anticipi" from 2010, whose three tests run
-// one after the other. When no bracket applies, or the chosen box is not a
-// number, `ValoreSoglia` keeps what the grid lookup left in it.
+// one after the other.
+//
+// A threshold is given only when it comes from a rate record of its own
+// quarter (`trovati`, what the grid lookup of the same press found) in a
+// bracket of the chosen category. Otherwise `soglia` and `Diff` stay empty
+// and the result is the message that says why; it is empty when the
+// threshold was given.
 class SceltaSoglia
 {
 public:
-    static void applica(ContoCorrenteDati &d, double &ValoreSoglia);
+    static QString applica(ContoCorrenteDati &d, const GrigliaTassi::Trovati &trovati);
+
+    static QString messaggioTrimestreMancante(int trimestre, int anno);
+    static QString messaggioScaglioneMancante();
+    static QString messaggioDataMancante();
 };

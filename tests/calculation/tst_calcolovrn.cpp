@@ -31,6 +31,8 @@ private slots:
     void creditLineReadingZero();
     void bankUnreadableAmountsCountAsZero();
     void bankThresholdAndExcess();
+    void quarterWithoutRecord_data();
+    void quarterWithoutRecord();
 
     // global formula
     void globalExample();
@@ -58,11 +60,25 @@ private:
     static void colonneCommissione();
     void calcolaCommissione(bool globale, ContoCorrenteDati &d);
     RateTable &t() { return RateTable::instance(); }
+    // The table holds one period, the example's quarter, with these averages
+    // of the current account.
+    void periodoEsempio(float medio1, float medio2);
 };
+
+void TstCalcoloVrn::periodoEsempio(float medio1, float medio2)
+{
+    t().reset();
+    RecTassi r;
+    r.setPeriodo("22011");
+    r.Medio1 = medio1;
+    r.Medio2 = medio2;
+    t().NumTassi = 1;
+    t().TabTassi[1] = r;
+}
 
 void TstCalcoloVrn::init()
 {
-    t().reset();
+    periodoEsempio(12.5f, 11);
 }
 
 QString TstCalcoloVrn::calcola(bool globale, ContoCorrenteDati &d)
@@ -319,17 +335,45 @@ void TstCalcoloVrn::bankUnreadableAmountsCountAsZero()
 
 void TstCalcoloVrn::bankThresholdAndExcess()
 {
-    RecTassi r;
-    r.setPeriodo("22011");
-    r.Medio1 = 6;
-    r.Medio2 = 5;
-    t().NumTassi = 1;
-    t().TabTassi[1] = r;
+    periodoEsempio(6, 5);
     ContoCorrenteDati d = esempio();
     CalcoloVrn::formulaBancaItalia(d, t(), Euro);
     // 10.000,00 is the second bracket: 5 × 1,5
     QCOMPARE(d.soglia, QStringLiteral("7,5"));
     QCOMPARE(d.Diff, QStringLiteral("2,5"));
+}
+
+// "Conto Corrente", first quarter of 2010, which the table does not hold:
+// the rate is computed, the grid shows "0" in all three brackets (the third
+// held an earlier calculation's figures), and neither a threshold nor an
+// excess is given.
+void TstCalcoloVrn::quarterWithoutRecord_data()
+{
+    QTest::addColumn<bool>("globale");
+    QTest::newRow("Bank of Italy formula") << false;
+    QTest::newRow("global formula") << true;
+}
+
+void TstCalcoloVrn::quarterWithoutRecord()
+{
+    QFETCH(bool, globale);
+    ContoCorrenteDati d = esempio();
+    d.dal = QDate(2010, 1, 1);
+    d.TS[2].fill("4");
+    d.TU[2].fill("6");
+    d.soglia = "0";
+    d.Diff = "10";
+    const QString messaggio = globale ? CalcoloVrn::formulaGlobale(d, t(), Euro)
+                                      : CalcoloVrn::formulaBancaItalia(d, t(), Euro);
+    QCOMPARE(messaggio, QStringLiteral("La tabella dei tassi non contiene il 1° trimestre 2010: tasso soglia e "
+                                       "supero non sono calcolati."));
+    QCOMPARE(d.VrnTXT, QStringLiteral("10,000"));
+    QVERIFY(d.soglia.isEmpty());
+    QVERIFY(d.Diff.isEmpty());
+    for (std::size_t fascia = 0; fascia < 3; ++fascia) {
+        QCOMPARE(d.TS[fascia][0], QStringLiteral("0"));
+        QCOMPARE(d.TU[fascia][0], QStringLiteral("0"));
+    }
 }
 
 void TstCalcoloVrn::globalExample()
@@ -440,17 +484,20 @@ void TstCalcoloVrn::globalChargesEnterUnrounded()
 
 void TstCalcoloVrn::globalJustOpened()
 {
+    t().reset();
     ContoCorrenteDati d;
     d.dal = QDate(2011, 4, 1);
     d.categoria = CategoriaConto::ContoCorrente;
-    CalcoloVrn::formulaGlobale(d, t(), Euro);
+    QCOMPARE(CalcoloVrn::formulaGlobale(d, t(), Euro),
+             QStringLiteral("La tabella dei tassi non contiene il 2° trimestre 2011: tasso soglia e supero non sono "
+                            "calcolati."));
     QCOMPARE(d.VrnTXT, QStringLiteral("0,000"));
     for (const QString &c : {d.IntSc, d.CMSc, d.ECCSC, d.SpeseSc, d.OneriSc, d.VRN2})
         QCOMPARE(c, QStringLiteral("0,000"));
     QCOMPARE(d.TInt, QStringLiteral("0"));
     QCOMPARE(d.TSpes, QStringLiteral("0"));
-    // no rate for the year: the threshold reads 0, the excess stays empty
-    QCOMPARE(d.soglia, QStringLiteral("0"));
+    // no rate for the year: no threshold, no excess
+    QVERIFY(d.soglia.isEmpty());
     QVERIFY(d.Diff.isEmpty());
 }
 

@@ -38,8 +38,7 @@ QString TstCategoriaConto::soglia(CategoriaConto categoria, bool lira, double ac
     d.Acc = QString::number(accordato, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
     for (std::size_t fascia = 0; fascia < 3; ++fascia)
         d.TU[fascia][0] = QString::number(11 + fascia);
-    double ValoreSoglia = 0;
-    SceltaSoglia::applica(d, ValoreSoglia);
+    SceltaSoglia::applica(d, {true, true, true, true});
     return d.soglia;
 }
 
@@ -89,8 +88,7 @@ void TstCategoriaConto::listItem()
     ContoCorrenteDati d;
     d.categoria = categoria;
     d.dal = QDate(2011, 1, 1);
-    double ValoreSoglia = 0;
-    GrigliaTassi::compila(d, tabella, ValoreSoglia);
+    GrigliaTassi::compila(d, tabella);
     QCOMPARE(QStringList({d.TS[0][0], d.TS[1][0], d.TS[2][0]}).join(QLatin1Char(' ')), medi);
 
     // Below each bound the bracket under it, from the bound on the next one.

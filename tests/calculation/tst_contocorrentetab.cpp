@@ -41,6 +41,7 @@ private slots:
     void secondQuarterDaysAndAverageDebt();
     void leavingDaysRecomputes();
     void yearSetsDayBase();
+    void dayBaseFollowsTheStartDate();
     void categoryTakesAverageDebt();
     void currencyChangesOnlyTheFormat();
     void bankCreditLineMessage();
@@ -50,6 +51,8 @@ private slots:
     void gridAndMeansForHalfYear();
     void newRuleThresholds();
     void thresholdBracketBound();
+    void quarterMissingFromTheTable();
+    void thirdBracketOfAnotherYear();
     void categoryReachesGridAndThreshold_data();
     void categoryReachesGridAndThreshold();
     void commissionTyping();
@@ -80,6 +83,8 @@ private:
     void chooseYear(int year);
     void hover(QWidget *control);
     void writeRates(const QList<RecTassi> &records);
+    // The first leap year after `anno`.
+    static int bisestileDopo(int anno);
 
     QTemporaryDir dir_;
     std::unique_ptr<ScriptedDialogs> dialogs_;
@@ -90,6 +95,14 @@ private:
 void TstContoCorrenteTab::writeRates(const QList<RecTassi> &records)
 {
     QVERIFY(RateFiles::write(dir_.path(), records));
+}
+
+int TstContoCorrenteTab::bisestileDopo(int anno)
+{
+    int bisestile = anno + 1;
+    while (!QDate::isLeapYear(bisestile))
+        ++bisestile;
+    return bisestile;
 }
 
 void TstContoCorrenteTab::init()
@@ -247,9 +260,7 @@ void TstContoCorrenteTab::leavingDaysRecomputes()
 
 void TstContoCorrenteTab::yearSetsDayBase()
 {
-    int bisestile = anno_ + 1;
-    while (!QDate::isLeapYear(bisestile))
-        ++bisestile;
+    const int bisestile = bisestileDopo(anno_);
     chooseYear(bisestile);
     QCOMPARE(text("ga"), QStringLiteral("36600"));
     chooseYear(anno_);
@@ -264,9 +275,44 @@ void TstContoCorrenteTab::yearSetsDayBase()
     click("Command8");
     QCOMPARE(text("Giorni"), QStringLiteral("366"));
 
-    // a period picked by hand in another year keeps the day base
+    // a start date picked by hand in another year brings its day base
     chooseYear(anno_);
-    w<QDateEdit>("dal")->setDate(QDate(bisestile, 1, 1));
+    QCOMPARE(text("ga"), QStringLiteral("36500"));
+    w<QDateEdit>("dal")->setDate(QDate(bisestile, 4, 1));
+    QCOMPARE(text("ga"), QStringLiteral("36600"));
+}
+
+// A period typed by hand in a leap year while the year list shows a common
+// one is computed over 366 days, and the summary's drawing writes that
+// base; a period button brings the base of the list's year back.
+void TstContoCorrenteTab::dayBaseFollowsTheStartDate()
+{
+    const int bisestile = bisestileDopo(anno_);
+    chooseYear(anno_);
+    auto *dal = w<QDateEdit>("dal");
+    auto *al = w<QDateEdit>("al");
+    for (QDateEdit *data : {al, dal}) {
+        data->setFocus(Qt::OtherFocusReason);
+        data->setSelectedSection(QDateTimeEdit::YearSection);
+        QTest::keyClicks(data, QString::number(bisestile));
+        QCOMPARE(data->date().year(), bisestile);
+    }
+    QCOMPARE(text("ga"), QStringLiteral("36600"));
+
+    type("NumeriD", QStringLiteral("3660000"));
+    type("intDare", QStringLiteral("1000"));
+    type("fido", QStringLiteral("10000"));
+    click("OK");
+    QCOMPARE(text("VrnTXT"), QStringLiteral("10,000")); // 9,973 over 365 days
+    QSignalSpy riepilogo(taeg_->findChild<ContoCorrenteTab *>(), &ContoCorrenteTab::riepilogo);
+    click("SSCommand2");
+    QCOMPARE(riepilogo.size(), 1);
+    const QStringList righe = riepilogo.first().first().toStringList();
+    QVERIFY(righe.at(21).startsWith(QStringLiteral("              36.600 x Totale interessi")));
+    QVERIFY(righe.at(28).contains(QStringLiteral("36.600 x 1.000,00")));
+
+    click("Command2");
+    QCOMPARE(dal->date(), QDate(anno_, 1, 1));
     QCOMPARE(text("ga"), QStringLiteral("36500"));
 }
 
@@ -341,6 +387,8 @@ void TstContoCorrenteTab::bankCreditLineMessage()
 // when the click takes the focus, before the calculation reads it.
 void TstContoCorrenteTab::leaveRunsBeforeTheClick()
 {
+    chooseYear(anno_);
+    click("Command3");
     type("NumeriD", QStringLiteral("3650000"));
     type("intDare", QStringLiteral("1000"));
     type("Acc", QStringLiteral("10000"), false);
@@ -460,9 +508,9 @@ void TstContoCorrenteTab::gridAndMeansForHalfYear()
     QCOMPARE(text("TUM2"), QStringLiteral("15,750"));
     QCOMPARE(text("TS1c"), QStringLiteral("NN"));
     QCOMPARE(text("TU2c"), QStringLiteral("NN"));
-    // quarters without a record keep their third bracket
-    QCOMPARE(text("TS3c"), QStringLiteral("7"));
-    QCOMPARE(text("TU4c"), QStringLiteral("7"));
+    // quarters without a record show no earlier figures
+    QCOMPARE(text("TS3c"), QStringLiteral("0"));
+    QCOMPARE(text("TU4c"), QStringLiteral("0"));
     // the first quarter, bracket 1: the rate 0 is not above 18,75
     QCOMPARE(text("soglia"), QStringLiteral("18,75"));
     QVERIFY(text("Diff").isEmpty());
@@ -497,6 +545,91 @@ void TstContoCorrenteTab::thresholdBracketBound()
     click("OK");
     QCOMPARE(text("soglia"), QStringLiteral("15")); // TU2b
     QCOMPARE(text("Diff"), QStringLiteral("5"));
+}
+
+// "Conto Corrente", the first quarter of the year before the table's: the
+// rate is computed and shown, the grid reads "0", and neither the tab nor
+// the report row nor the summary gives a threshold or an excess.
+void TstContoCorrenteTab::quarterMissingFromTheTable()
+{
+    const int anno = anno_ - 1;
+    chooseYear(anno);
+    click("Command2");
+    type("NumeriD", QString::number(text("ga").toInt() * 100)); // 10 percent
+    type("intDare", QStringLiteral("1000"));
+    type("fido", QStringLiteral("10000"));
+    click("OK");
+    QCOMPARE(text("VrnTXT"), QStringLiteral("10,000"));
+    QVERIFY(text("soglia").isEmpty());
+    QVERIFY(text("Diff").isEmpty());
+    for (const char *name : {"TU1", "TU1b", "TU1c"})
+        QCOMPARE(text(name), QStringLiteral("0"));
+    QCOMPARE(dialogs_->messages.size(), 1);
+    QCOMPARE(dialogs_->messages.last().text,
+             QStringLiteral("La tabella dei tassi non contiene il 1° trimestre %1: tasso soglia e supero non sono "
+                            "calcolati.")
+                 .arg(anno));
+    QCOMPARE(dialogs_->messages.last().title, QStringLiteral("VRN"));
+
+    auto *tab = taeg_->findChild<ContoCorrenteTab *>();
+    QSignalSpy riga(tab, &ContoCorrenteTab::rigaReport);
+    QSignalSpy riepilogo(tab, &ContoCorrenteTab::riepilogo);
+    click("Via");
+    click("SSCommand2");
+    QCOMPARE(riga.size(), 1);
+    const QString row = riga.first().first().toString();
+    QCOMPARE(row.size(), 139);
+    QCOMPARE(row.mid(21, 7), QStringLiteral(" 10,000"));
+    QCOMPARE(row.mid(28, 15), QString(15, QLatin1Char(' '))); // threshold and excess
+    QCOMPARE(riepilogo.size(), 1);
+    const QStringList righe = riepilogo.first().first().toStringList();
+    const QString prima = QStringLiteral("  ");
+    QVERIFY(righe.contains(QStringLiteral("Tasso medio ufficiale del periodo:").rightJustified(54) + prima));
+    QVERIFY(righe.contains(QStringLiteral("Supero del VRN rispetto al Tasso medio del periodo:").rightJustified(54)
+                           + prima));
+    QVERIFY(righe.contains(QStringLiteral("V.R.N. calcolato nel periodo:").rightJustified(54) + prima
+                           + QStringLiteral("10,000")));
+}
+
+// With all of one year and the first half of the next in the table, "Conto
+// anticipi" with a credit of 200.000 in the fourth quarter, then the third
+// quarter of the next year: the third bracket of that quarter reads "0",
+// not the first year's "6", and no threshold or excess is given.
+void TstContoCorrenteTab::thirdBracketOfAnotherYear()
+{
+    writeRates({RateFiles::esempio(1, anno_, 12.5f, 11.0f), RateFiles::esempio(2, anno_, 11.87f, 10.0f),
+                RateFiles::esempio(3, anno_, 1.0f, 2.0f), // bracket 3: 4, threshold 6
+                RateFiles::esempio(4, anno_, 12.5f, 11.0f), RateFiles::esempio(1, anno_ + 1, 12.0f, 11.0f),
+                RateFiles::esempio(2, anno_ + 1, 12.0f, 11.0f)});
+    RateTable::instance().reset();
+    RateTable::instance().LeggiTassi(dir_.path() + QLatin1Char('/'));
+    QCOMPARE(RateTable::instance().NumTassi, qint16(6));
+
+    w<QComboBox>("Combo2")->setCurrentIndex(2);
+    type("Acc", QStringLiteral("200000"));
+    type("intDare", QStringLiteral("1002,70"));
+    chooseYear(anno_);
+    click("Command5");
+    type("NumeriD", QString::number(text("ga").toInt() * 100));
+    click("Command9");
+    QCOMPARE(text("TU3c"), QStringLiteral("6"));
+    QCOMPARE(text("soglia"), QStringLiteral("23,25")); // TU4c
+    QVERIFY(dialogs_->messages.isEmpty());
+
+    chooseYear(anno_ + 1);
+    click("Command4");
+    type("NumeriD", QString::number(text("ga").toInt() * 100));
+    click("Command9");
+    QCOMPARE(text("VrnTXT"), QStringLiteral("10,027"));
+    QCOMPARE(text("TS3c"), QStringLiteral("0"));
+    QCOMPARE(text("TU3c"), QStringLiteral("0"));
+    QVERIFY(text("soglia").isEmpty());
+    QVERIFY(text("Diff").isEmpty());
+    QCOMPARE(dialogs_->messages.size(), 1);
+    QCOMPARE(dialogs_->messages.last().text,
+             QStringLiteral("La tabella dei tassi non contiene il 3° trimestre %1: tasso soglia e supero non sono "
+                            "calcolati.")
+                 .arg(anno_ + 1));
 }
 
 // The item chosen in the category list picks the averages of the grid and

@@ -21,10 +21,10 @@ private slots:
     void zeroAverageCountsItsThreshold();
     void meansOverAveragesInExponentForm_data();
     void meansOverAveragesInExponentForm();
-    void thirdBracketKeepsEarlierTexts();
+    void thirdBracketResetWithTheOthers();
     void highestIndexWins();
     void unknownCategoryFillsNothing();
-    void resetLeavesThirdBracket();
+    void resetIncludesThirdBracket();
     void countAboveTableSize();
 
 private:
@@ -116,8 +116,7 @@ void TstGrigliaTassi::fullYearCurrentAccount()
     for (int q = 1; q <= 4; ++q)
         aggiungi(periodo(QString::number(q) + "2011", float(10 * q)));
     auto d = dati("Conto Corrente", QDate(2011, 7, 1));
-    double ValoreSoglia = 0;
-    GrigliaTassi::compila(d, t(), ValoreSoglia);
+    const GrigliaTassi::Trovati trovati = GrigliaTassi::compila(d, t());
 
     QCOMPARE(d.TS[0][0], QStringLiteral("10,1"));
     QCOMPARE(d.TU[0][0], QStringLiteral("15,15"));
@@ -135,8 +134,7 @@ void TstGrigliaTassi::fullYearCurrentAccount()
     QCOMPARE(d.TUM, QStringLiteral("37,650"));
     QCOMPARE(d.TSM2, QStringLiteral("25,200"));
     QCOMPARE(d.TUM2, QStringLiteral("37,800"));
-    // the last threshold computed: bracket 2 of the fourth quarter
-    QCOMPARE(ValoreSoglia, 60.3);
+    QVERIFY((trovati == GrigliaTassi::Trovati{true, true, true, true}));
 }
 
 void TstGrigliaTassi::categoriesAndFields_data()
@@ -158,8 +156,7 @@ void TstGrigliaTassi::categoriesAndFields()
     QFETCH(QString, terzo);
     aggiungi(periodo("22011", 10));
     auto d = dati(categoria, QDate(2011, 1, 1));
-    double ValoreSoglia = 0;
-    GrigliaTassi::compila(d, t(), ValoreSoglia);
+    GrigliaTassi::compila(d, t());
     QCOMPARE(d.TS[0][1], primo);
     QCOMPARE(d.TS[1][1], secondo);
     QCOMPARE(d.TS[2][1], terzo);
@@ -177,9 +174,9 @@ void TstGrigliaTassi::halfYearMeans()
     aggiungi(b);
     auto d = dati("Conto Corrente", QDate(2011, 1, 1));
     d.TS[0][2] = "7"; // an earlier calculation
-    double ValoreSoglia = 0;
     GrigliaTassi::azzera(d);
-    GrigliaTassi::compila(d, t(), ValoreSoglia);
+    const GrigliaTassi::Trovati trovati = GrigliaTassi::compila(d, t());
+    QVERIFY((trovati == GrigliaTassi::Trovati{true, true, false, false}));
 
     QCOMPARE(d.TS[0][1], QStringLiteral("11,87"));
     QCOMPARE(d.TU[0][1], QStringLiteral("17,8"));
@@ -203,8 +200,7 @@ void TstGrigliaTassi::zeroAverageCountsItsThreshold()
     aggiungi(b);
     auto d = dati("Conto Corrente", QDate(2011, 1, 1));
     d.nuovaNorma = true;
-    double ValoreSoglia = 0;
-    GrigliaTassi::compila(d, t(), ValoreSoglia);
+    GrigliaTassi::compila(d, t());
     QCOMPARE(d.TS[0][1], QStringLiteral("0"));
     QCOMPARE(d.TU[0][1], QStringLiteral("4"));
     // one average counted, both thresholds summed: (16,5 + 4) / 1
@@ -237,31 +233,32 @@ void TstGrigliaTassi::meansOverAveragesInExponentForm()
     aggiungi(a);
     aggiungi(b);
     auto d = dati("Conto Corrente", QDate(2011, 1, 1));
-    double ValoreSoglia = 0;
-    GrigliaTassi::compila(d, t(), ValoreSoglia);
+    GrigliaTassi::compila(d, t());
     QCOMPARE(d.TS[0][0], testoPrimo);
     QCOMPARE(d.TSM, media);
 }
 
-void TstGrigliaTassi::thirdBracketKeepsEarlierTexts()
+// "Conto anticipi" computed first, then another category for a year that
+// lacks its third and fourth quarters: the third bracket of those quarters
+// shows "0", not the figures of the earlier calculation.
+void TstGrigliaTassi::thirdBracketResetWithTheOthers()
 {
     for (int q = 1; q <= 4; ++q)
         aggiungi(periodo(QString::number(q) + "2011", float(10 * q)));
     aggiungi(periodo("12012", 5));
     aggiungi(periodo("22012", 6));
     auto d = dati("Conto anticipi", QDate(2011, 1, 1));
-    double ValoreSoglia = 0;
-    GrigliaTassi::compila(d, t(), ValoreSoglia);
+    GrigliaTassi::compila(d, t());
     QCOMPARE(d.TS[2][2], QStringLiteral("30,6"));
 
     d.categoria = CategoriaConto::ContoCorrente;
     d.dal = QDate(2012, 1, 1);
     GrigliaTassi::azzera(d);
-    GrigliaTassi::compila(d, t(), ValoreSoglia);
+    GrigliaTassi::compila(d, t());
     QCOMPARE(d.TS[2][0], QStringLiteral("NN"));
     QCOMPARE(d.TS[2][1], QStringLiteral("NN"));
-    QCOMPARE(d.TS[2][2], QStringLiteral("30,6"));
-    QCOMPARE(d.TU[2][3], QStringLiteral("60,9"));
+    QCOMPARE(d.TS[2][2], QStringLiteral("0"));
+    QCOMPARE(d.TU[2][3], QStringLiteral("0"));
     QCOMPARE(d.TS[0][2], QStringLiteral("0"));
 }
 
@@ -270,8 +267,7 @@ void TstGrigliaTassi::highestIndexWins()
     aggiungi(periodo("32011", 10));
     aggiungi(periodo("32011", 20));
     auto d = dati("Conto Corrente", QDate(2011, 1, 1));
-    double ValoreSoglia = 0;
-    GrigliaTassi::compila(d, t(), ValoreSoglia);
+    GrigliaTassi::compila(d, t());
     QCOMPARE(d.TS[0][2], QStringLiteral("20,1"));
 }
 
@@ -280,15 +276,14 @@ void TstGrigliaTassi::unknownCategoryFillsNothing()
     aggiungi(periodo("12011", 10));
     auto d = dati("Conto", QDate(2011, 1, 1));
     d.TS[2][0] = "8";
-    double ValoreSoglia = 0;
-    GrigliaTassi::compila(d, t(), ValoreSoglia);
+    const GrigliaTassi::Trovati trovati = GrigliaTassi::compila(d, t());
     QCOMPARE(d.TS[0][0], QStringLiteral("0"));
     QCOMPARE(d.TS[2][0], QStringLiteral("8"));
     QCOMPARE(d.TSM, QStringLiteral(",000"));
-    QCOMPARE(ValoreSoglia, 0.0);
+    QVERIFY((trovati == GrigliaTassi::Trovati{false, false, false, false}));
 }
 
-void TstGrigliaTassi::resetLeavesThirdBracket()
+void TstGrigliaTassi::resetIncludesThirdBracket()
 {
     ContoCorrenteDati d;
     for (auto *riga : {&d.TS, &d.TU})
@@ -299,8 +294,8 @@ void TstGrigliaTassi::resetLeavesThirdBracket()
     QCOMPARE(d.TS[0][3], QStringLiteral("0"));
     QCOMPARE(d.TU[1][0], QStringLiteral("0"));
     QCOMPARE(d.TUM2, QStringLiteral("0"));
-    QCOMPARE(d.TS[2][0], QStringLiteral("5"));
-    QCOMPARE(d.TU[2][3], QStringLiteral("5"));
+    QCOMPARE(d.TS[2][0], QStringLiteral("0"));
+    QCOMPARE(d.TU[2][3], QStringLiteral("0"));
 }
 
 void TstGrigliaTassi::countAboveTableSize()
@@ -308,8 +303,7 @@ void TstGrigliaTassi::countAboveTableSize()
     t().NumTassi = 250;
     t().TabTassi[200] = periodo("42011", 10);
     auto d = dati("Conto Corrente", QDate(2011, 1, 1));
-    double ValoreSoglia = 0;
-    GrigliaTassi::compila(d, t(), ValoreSoglia);
+    GrigliaTassi::compila(d, t());
     QCOMPARE(d.TS[0][3], QStringLiteral("10,1"));
 }
 

@@ -21,6 +21,10 @@ private slots:
     void commission();
     void summaryBankOfItaly();
     void summaryGlobalFormula();
+    void drawingWritesTheDayBase_data();
+    void drawingWritesTheDayBase();
+    void comparisonRatesHaveThreeDecimals_data();
+    void comparisonRatesHaveThreeDecimals();
     void chargesLessTheCommission_data();
     void chargesLessTheCommission();
     void smallRate();
@@ -29,6 +33,9 @@ private:
     static const QString Euro;
     static ContoCorrenteDati esempio();
     static QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
+    // A label of the comparison, right-aligned in 54, and the two blanks
+    // before its value.
+    static QString confronto(const char *text) { return QString::fromLatin1(text).rightJustified(54) + "  "; }
 };
 
 const QString TstRigheReport::Euro = QStringLiteral("###,###,##0.00");
@@ -198,12 +205,11 @@ void TstRigheReport::summaryBankOfItaly()
     d.fido = QStringLiteral("50.000,00");
     d.soglia = QStringLiteral("15,75");
     d.Diff = QStringLiteral("0");
-    d.ga = QStringLiteral("36600"); // a leap year changes nothing in the drawing
+    d.ga = QStringLiteral("36600"); // a leap year: the drawing writes its base
     d.disegno = ContoCorrenteDati::Disegno::BancaItalia;
 
     const QString dashes = blanks(3) + QString(72, QLatin1Char('-'));
     auto label = [](const char *text) { return QString::fromLatin1(text).leftJustified(30); };
-    auto compare = [](const char *text) { return QString::fromLatin1(text).rightJustified(54) + QStringLiteral("  "); };
     const QStringList expected{
         " ",
         "  RIEPILOGO ELEMENTI CALCOLO V.R.N.",
@@ -226,24 +232,24 @@ void TstRigheReport::summaryBankOfItaly()
         "   Formula calcolo V.R.N.",
         "  ",
         "  ",
-        "              36.500 x Totale interessi           Totale spese x 100",
+        "              36.600 x Totale interessi           Totale spese x 100",
         "   V.R.N. = ------------------------------  +  ------------------------",
         "                   numeri debitori                   accordato",
         "  ",
         "  ",
         "  ",
         "  ",
-        blanks(10) + blanks(6) + "36.500 x 2.500,00" + blanks(6) + blanks(9) + "150,00 x 100",
+        blanks(10) + blanks(6) + "36.600 x 2.500,00" + blanks(6) + blanks(9) + "150,00 x 100",
         "   V.R.N. = --------------------------  +  ---------------------- = 10,178",
         blanks(10) + blanks(9) + "9.100.000,00" + blanks(11) + blanks(10) + "50.000,00",
         "  ",
         dashes,
         "  ",
-        compare("Tasso medio ufficiale del periodo:") + "15,75",
+        confronto("Tasso medio ufficiale del periodo:") + "15,750",
         "  ",
-        compare("V.R.N. calcolato nel periodo:") + "10,18",
+        confronto("V.R.N. calcolato nel periodo:") + "10,178",
         "  ",
-        compare("Supero del VRN rispetto al Tasso medio del periodo:") + "0,00",
+        confronto("Supero del VRN rispetto al Tasso medio del periodo:") + "0,000",
         "  ",
         dashes,
         "  ",
@@ -285,6 +291,75 @@ void TstRigheReport::summaryGlobalFormula()
     QCOMPARE(summary.size(), 20 + 12 + 12);
     QCOMPARE(summary.at(32), QStringLiteral("  "));
     QCOMPARE(summary.at(33), blanks(3) + QString(72, QLatin1Char('-')));
+}
+
+// Both drawings write the day base that the rate used, in the line of
+// names and in the line of figures.
+void TstRigheReport::drawingWritesTheDayBase_data()
+{
+    QTest::addColumn<bool>("globale");
+    QTest::addColumn<QString>("ga");
+    QTest::addColumn<QString>("base");
+    QTest::newRow("Bank of Italy, leap year") << false << "36600" << "36.600";
+    QTest::newRow("Bank of Italy, common year") << false << "36500" << "36.500";
+    QTest::newRow("global, leap year") << true << "36600" << "36.600";
+    QTest::newRow("global, common year") << true << "36500" << "36.500";
+}
+
+void TstRigheReport::drawingWritesTheDayBase()
+{
+    QFETCH(bool, globale);
+    QFETCH(QString, ga);
+    QFETCH(QString, base);
+    ContoCorrenteDati d = esempio();
+    d.ga = ga;
+    d.totInt = d.totint2 = QStringLiteral("1.000,00");
+    d.disegno = globale ? ContoCorrenteDati::Disegno::Globale : ContoCorrenteDati::Disegno::BancaItalia;
+    const QStringList summary = RigheReport::Riepilogo(d, Euro);
+    QVERIFY(summary.at(21).startsWith(blanks(14) + base + QStringLiteral(" x Totale interessi ")));
+    QVERIFY(summary.at(28).contains(base + QStringLiteral(" x 1.000,00")));
+    const QString other = base == QStringLiteral("36.500") ? QStringLiteral("36.600") : QStringLiteral("36.500");
+    for (const QString &line : summary)
+        QVERIFY2(!line.contains(other), qPrintable(line));
+}
+
+// The comparison writes its three rates with three decimals whatever the
+// amount format (0 decimals before the settings are saved), while the
+// amounts keep it; an empty box stays empty.
+void TstRigheReport::comparisonRatesHaveThreeDecimals_data()
+{
+    QTest::addColumn<QString>("formato");
+    QTest::addColumn<QString>("soglia");
+    QTest::addColumn<QString>("diff");
+    QTest::addColumn<QStringList>("scritti"); // threshold, rate, excess
+    QTest::addColumn<QString>("interessi");
+    QTest::newRow("no decimals") << "#,###,###,##0" << "17,8" << "0,43"
+                                 << QStringList{"17,800", "18,230", "0,430"} << "1.235";
+    QTest::newRow("euro") << "###,###,##0.00" << "17,8" << "0,43" << QStringList{"17,800", "18,230", "0,430"}
+                          << "1.234,56";
+    QTest::newRow("four decimals") << "#,###,###,##0.0000" << "17,8" << "0,430000000000001"
+                                   << QStringList{"17,800", "18,230", "0,430"} << "1.234,5600";
+    QTest::newRow("no threshold, no excess") << "#,###,###,##0" << "" << "" << QStringList{"", "18,230", ""}
+                                             << "1.235";
+}
+
+void TstRigheReport::comparisonRatesHaveThreeDecimals()
+{
+    QFETCH(QString, formato);
+    QFETCH(QString, soglia);
+    QFETCH(QString, diff);
+    QFETCH(QStringList, scritti);
+    QFETCH(QString, interessi);
+    ContoCorrenteDati d = esempio();
+    d.soglia = soglia;
+    d.VrnTXT = QStringLiteral("18,230");
+    d.Diff = diff;
+    const QStringList summary = RigheReport::Riepilogo(d, formato);
+    const int n = int(summary.size());
+    QCOMPARE(summary.at(n - 9), confronto("Tasso medio ufficiale del periodo:") + scritti[0]);
+    QCOMPARE(summary.at(n - 7), confronto("V.R.N. calcolato nel periodo:") + scritti[1]);
+    QCOMPARE(summary.at(n - 5), confronto("Supero del VRN rispetto al Tasso medio del periodo:") + scritti[2]);
+    QCOMPARE(summary.at(9), QStringLiteral("   Totale Interessi").leftJustified(30) + interessi.rightJustified(16));
 }
 
 void TstRigheReport::chargesLessTheCommission_data()

@@ -10,13 +10,16 @@ class TstSceltaSoglia : public QObject
 private slots:
     void bracket_data();
     void bracket();
-    void noCategoryKeepsTheLookupsThreshold();
-    void noStartDateKeepsTheLookupsThreshold();
+    void quarterWithoutRecord_data();
+    void quarterWithoutRecord();
+    void noCategoryGivesNoThreshold();
+    void noStartDateGivesNoThreshold();
     void thresholdBoxNotANumber();
     void excess_data();
     void excess();
 
 private:
+    static constexpr GrigliaTassi::Trovati tutti{true, true, true, true};
     static ContoCorrenteDati griglia();
     // The category of the category list's item at `indice` (-1: none).
     static CategoriaConto voce(int indice);
@@ -88,35 +91,69 @@ void TstSceltaSoglia::bracket()
     d.lira = lira;
     d.euro = !lira;
     d.Acc = acc;
-    double ValoreSoglia = 0;
-    SceltaSoglia::applica(d, ValoreSoglia);
+    QVERIFY(SceltaSoglia::applica(d, tutti).isEmpty());
     QCOMPARE(d.soglia, soglia);
 }
 
-void TstSceltaSoglia::noCategoryKeepsTheLookupsThreshold()
+// The threshold of the start date's quarter comes from a rate record or is
+// not given: the grid's "0" of a quarter that the lookup did not find is no
+// threshold, whatever the other quarters hold.
+void TstSceltaSoglia::quarterWithoutRecord_data()
+{
+    QTest::addColumn<QDate>("dal");
+    QTest::addColumn<int>("categoria");
+    QTest::addColumn<QString>("messaggio");
+    QTest::newRow("first quarter 2010")
+        << QDate(2010, 1, 1) << 0
+        << "La tabella dei tassi non contiene il 1° trimestre 2010: tasso soglia e supero non sono calcolati.";
+    QTest::newRow("third quarter 2012, advances")
+        << QDate(2012, 9, 30) << 2
+        << "La tabella dei tassi non contiene il 3° trimestre 2012: tasso soglia e supero non sono calcolati.";
+}
+
+void TstSceltaSoglia::quarterWithoutRecord()
+{
+    QFETCH(QDate, dal);
+    QFETCH(int, categoria);
+    QFETCH(QString, messaggio);
+    ContoCorrenteDati d = griglia();
+    d.dal = dal;
+    d.categoria = voce(categoria);
+    d.Acc = "200.000";
+    d.VrnTXT = "10,027";
+    GrigliaTassi::Trovati trovati = tutti;
+    trovati[std::size_t((dal.month() - 1) / 3)] = false;
+    QCOMPARE(SceltaSoglia::applica(d, trovati), messaggio);
+    QVERIFY(d.soglia.isEmpty());
+    QVERIFY(d.Diff.isEmpty());
+}
+
+void TstSceltaSoglia::noCategoryGivesNoThreshold()
 {
     ContoCorrenteDati d = griglia();
     d.dal = QDate(2011, 1, 1);
     d.categoria = CategoriaConto::Nessuna;
     d.VrnTXT = "18,234";
-    double ValoreSoglia = 17.8;
-    SceltaSoglia::applica(d, ValoreSoglia);
-    QCOMPARE(d.soglia, QStringLiteral("17,8"));
-    QCOMPARE(d.Diff, QStringLiteral("0,434000000000001"));
+    QCOMPARE(SceltaSoglia::applica(d, tutti),
+             QStringLiteral("La tabella dei tassi non ha tassi per la categoria di conto e l'accordato scelti: tasso "
+                            "soglia e supero non sono calcolati."));
+    QVERIFY(d.soglia.isEmpty());
+    QVERIFY(d.Diff.isEmpty());
 }
 
-void TstSceltaSoglia::noStartDateKeepsTheLookupsThreshold()
+void TstSceltaSoglia::noStartDateGivesNoThreshold()
 {
     ContoCorrenteDati d = griglia();
     d.dal = QDate();
     d.categoria = CategoriaConto::ContoCorrente;
     d.euro = true;
     d.Acc = "100,00";
-    double ValoreSoglia = 7.5;
-    SceltaSoglia::applica(d, ValoreSoglia);
-    QCOMPARE(d.soglia, QStringLiteral("7,5"));
+    QCOMPARE(SceltaSoglia::applica(d, tutti), SceltaSoglia::messaggioDataMancante());
+    QVERIFY(d.soglia.isEmpty());
+    QVERIFY(d.Diff.isEmpty());
 }
 
+// A bracket the category lacks ("NN" in the box): no threshold.
 void TstSceltaSoglia::thresholdBoxNotANumber()
 {
     ContoCorrenteDati d = griglia();
@@ -124,9 +161,9 @@ void TstSceltaSoglia::thresholdBoxNotANumber()
     d.categoria = CategoriaConto::Anticipi;
     d.Acc = "200.000";
     d.TU[2][0] = "NN";
-    double ValoreSoglia = 6.5;
-    SceltaSoglia::applica(d, ValoreSoglia);
-    QCOMPARE(d.soglia, QStringLiteral("6,5"));
+    QCOMPARE(SceltaSoglia::applica(d, tutti), SceltaSoglia::messaggioScaglioneMancante());
+    QVERIFY(d.soglia.isEmpty());
+    QVERIFY(d.Diff.isEmpty());
 }
 
 void TstSceltaSoglia::excess_data()
@@ -139,8 +176,8 @@ void TstSceltaSoglia::excess_data()
     QTest::newRow("equal") << "17,800" << "17,8" << "17,8" << "";
     QTest::newRow("below") << "12,000" << "17,8" << "17,8" << "";
     QTest::newRow("not a number") << "" << "17,8" << "17,8" << "";
-    // a year without rate records: the whole rate is the excess
-    QTest::newRow("no rates for the year") << "12,345" << "0" << "0" << "12,345";
+    // a rate record whose threshold is 0: the whole rate is the excess
+    QTest::newRow("record with threshold 0") << "12,345" << "0" << "0" << "12,345";
 }
 
 void TstSceltaSoglia::excess()
@@ -154,9 +191,7 @@ void TstSceltaSoglia::excess()
     d.categoria = CategoriaConto::ContoCorrente;
     d.TU[0][0] = griglia;
     d.VrnTXT = tasso;
-    d.Diff.clear();
-    double ValoreSoglia = 0;
-    SceltaSoglia::applica(d, ValoreSoglia);
+    QVERIFY(SceltaSoglia::applica(d, tutti).isEmpty());
     QCOMPARE(d.soglia, soglia);
     QCOMPARE(d.Diff, supero);
 }

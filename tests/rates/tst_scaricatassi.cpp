@@ -877,8 +877,7 @@ void TstScaricaTassi::reopenedWindowListsTheDownload()
     // The calculation window's lookup now finds the downloaded quarters.
     ContoCorrenteDati d;
     d.categoria = CategoriaConto::ContoCorrente;
-    double soglia = 0;
-    GrigliaTassi::cerca(d, GrigliaTassi::chiaviTrimestre(QDate(2011, 5, 1)), RateTable::instance(), soglia);
+    GrigliaTassi::cerca(d, GrigliaTassi::chiaviTrimestre(QDate(2011, 5, 1)), RateTable::instance());
     QCOMPARE(d.TS[0][0], QStringLiteral("10"));
     QCOMPARE(d.TS[0][2], QStringLiteral("12"));
     QCOMPARE(d.TS[1][1], QStringLiteral("11,5"));

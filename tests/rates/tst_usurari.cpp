@@ -595,8 +595,7 @@ void TstUsurari::savedPeriodReachesTheCalculation()
     // The calculation window's lookup of that year, on the program's table.
     ContoCorrenteDati d;
     d.categoria = CategoriaConto::ContoCorrente;
-    double soglia = 0;
-    GrigliaTassi::cerca(d, GrigliaTassi::chiaviTrimestre(QDate(2011, 3, 1)), RateTable::instance(), soglia);
+    GrigliaTassi::cerca(d, GrigliaTassi::chiaviTrimestre(QDate(2011, 3, 1)), RateTable::instance());
     QCOMPARE(d.TS[0][0], QStringLiteral("12,5"));
     QCOMPARE(d.TS[0][1], QStringLiteral("10,1"));
     QCOMPARE(d.TS[1][0], QStringLiteral("11"));
