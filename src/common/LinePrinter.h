@@ -11,6 +11,10 @@ class LinePrinter
 public:
     enum class Orientation { Portrait, Landscape };
 
+    // The font a printer has before any print chose one: "Arial" 10.
+    static constexpr const char *DefaultFontName = "Arial";
+    static constexpr double DefaultPointSize = 10;
+
     virtual ~LinePrinter() = default;
 
     // The orientation of this document (of the next one when none is open;
@@ -20,6 +24,15 @@ public:
     virtual void setOrientation(Orientation orientation) = 0;
     // A point size of 0 sets no size: the printer's current one stays.
     virtual void setFont(const QString &name, double pointSize, bool bold) = 0;
+    // Whether this document counts its pages: it breaks them itself with
+    // newPage() after a set number of lines, and each page it counts must be
+    // one sheet. The printer then prints the whole document in a smaller size
+    // of its fonts where a page would not fit the sheet in theirs. A document
+    // that counts none (the default) runs on to a new sheet where a sheet is
+    // full. Either way no line is wider than the sheet: a document with a
+    // line too wide for its fonts prints smaller. Holds for this document
+    // only; the fonts chosen stay as they were chosen.
+    virtual void setCountedPages(bool counted) = 0;
     virtual void printLine(const QString &line) = 0;
     virtual void newPage() = 0;
     // Ends the document and sends it; false when the printer failed at any

@@ -3,13 +3,14 @@
 #include "LinePrinter.h"
 
 #include <QFont>
+#include <QList>
 #include <QPageLayout>
+#include <QRectF>
 #include <QString>
 
 #include <memory>
 #include <optional>
 
-class QPainter;
 class QPrinter;
 
 // The line printer on a real printer: one QPrinter for the whole program,
@@ -20,9 +21,15 @@ class QPrinter;
 // file; a print started before any printer was chosen fails with a message
 // that says so.
 //
-// Lines run down the printable area from its top; a line that does not fit
-// on the page any more goes to a new page. A failure anywhere in a document
-// is kept until endDoc(), which then returns false.
+// A document is kept until endDoc(), which lays it out and sends it. Lines
+// run down the printable area from its top; each page that the document
+// breaks with newPage() starts a new sheet, and a line that does not fit on
+// the sheet any more goes to a new sheet. Where a line is wider than the
+// printable area, or a page of a document that counts its pages is higher,
+// the whole document prints in the largest size of its fonts at which every
+// line and every page fit (each font made smaller in the same proportion, to
+// no less than SmallestPointSize). A failure anywhere in a document makes
+// endDoc() return false.
 //
 // An orientation set for a document holds for that document only: endDoc()
 // gives the QPrinter back the orientation it had, so that the printer set-up
@@ -30,6 +37,9 @@ class QPrinter;
 class QtLinePrinter : public LinePrinter
 {
 public:
+    // The smallest size a font is made to fit the sheet.
+    static constexpr double SmallestPointSize = 2;
+
     QtLinePrinter();
     ~QtLinePrinter() override;
 
@@ -49,25 +59,45 @@ public:
     // A point size of 0 keeps the size the printer has (10 before any font
     // was chosen).
     void setFont(const QString &name, double pointSize, bool bold) override;
+    void setCountedPages(bool counted) override;
     void printLine(const QString &line) override;
     void newPage() override;
     bool endDoc() override;
     QString errorString() const override { return error_; }
 
 private:
-    static constexpr double DefaultPointSize = 10;
+    struct Line
+    {
+        QString text;
+        QFont font;
+    };
+    struct Page
+    {
+        std::optional<Orientation> orientation; // the document's own when the page began
+        QList<Line> lines;
+    };
 
-    bool start();
-    void fail(const QString &why);
-    void applyOrientation();
+    const QFont &font();
+    Page &page();
+    QPageLayout::Orientation orientation(const Page &page, QPageLayout::Orientation own) const;
+    // The printable area of a sheet in the given orientation, in device pixels.
+    QRectF area(QPageLayout::Orientation orientation);
+    // How much the document overflows its sheets with its fonts at scale:
+    // the largest of its widest line's width and, when it counts its pages,
+    // its highest page's height, each to the printable area's (1 or less:
+    // it fits).
+    double overflow(double scale, QPageLayout::Orientation own);
+    // The scale of the document's fonts at which it fits (1 when it fits
+    // as chosen).
+    double fit(QPageLayout::Orientation own);
+    bool print(double scale, QPageLayout::Orientation own);
+    bool fail(const QString &why);
 
     std::unique_ptr<QPrinter> printer_;
-    std::unique_ptr<QPainter> painter_;
-    std::optional<Orientation> orientation_;        // the document's own, if set
-    std::optional<QPageLayout::Orientation> own_;   // the printer's, while a document changed it
+    QList<Page> pages_;                      // the document being printed
+    std::optional<Orientation> orientation_; // the document's own, if set
+    bool counted_ = false;
     QFont font_; // Arial 10 until a font is chosen
     bool fontChosen_ = false;
-    double y_ = 0;
-    bool failed_ = false;
     QString error_;
 };

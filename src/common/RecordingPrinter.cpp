@@ -7,6 +7,7 @@ void RecordingPrinter::start()
     open = true;
     current = Document();
     current.orientation = orientation_.value_or(own);
+    current.countedPages = counted_;
     current.pages.append(Page());
 }
 
@@ -24,6 +25,13 @@ void RecordingPrinter::setFont(const QString &name, double pointSize, bool bold)
     bold_ = bold;
 }
 
+void RecordingPrinter::setCountedPages(bool counted)
+{
+    counted_ = counted;
+    if (open)
+        current.countedPages = counted;
+}
+
 void RecordingPrinter::printLine(const QString &line)
 {
     start();
@@ -39,6 +47,7 @@ void RecordingPrinter::newPage()
 bool RecordingPrinter::endDoc()
 {
     orientation_.reset();
+    counted_ = false;
     if (!open)
         return !failing_;
     open = false;

@@ -23,11 +23,13 @@ public:
     struct Document
     {
         Orientation orientation = Orientation::Portrait;
+        bool countedPages = false;
         QList<Page> pages;
     };
 
     void setOrientation(Orientation orientation) override;
     void setFont(const QString &name, double pointSize, bool bold) override;
+    void setCountedPages(bool counted) override;
     void printLine(const QString &line) override;
     void newPage() override;
     bool endDoc() override;
@@ -47,6 +49,7 @@ public:
 private:
     void start();
     std::optional<Orientation> orientation_; // the document's own, if set
+    bool counted_ = false;
     QString font_;
     double size_ = 0;
     bool bold_ = false;

@@ -7,6 +7,9 @@ bool PlanPrinting::stampa(const QStringList &righe, LinePrinter &printer)
 {
     const QString margine(5, QLatin1Char(' '));
     printer.setFont(QStringLiteral("Courier New"), 12, true);
+    // Each page of 52 lines is one sheet, in a smaller size where it would
+    // not fit the sheet in 12 points.
+    printer.setCountedPages(true);
     int contatore = 0;
     for (const QString &riga : righe) {
         printer.printLine(margine + riga);

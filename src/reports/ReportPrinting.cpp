@@ -12,11 +12,23 @@ QString blanks(int n)
 
 const QString Courier = QStringLiteral("Courier New");
 
+// The font that the first lines of a print take: the printer's before any
+// print chose one.
+void primoFont(LinePrinter &printer)
+{
+    printer.setFont(QLatin1String(LinePrinter::DefaultFontName), LinePrinter::DefaultPointSize, false);
+}
+
 // The page counters of one print and the steps the two prints share.
 class Pagine
 {
 public:
-    Pagine(int righePagina, LinePrinter &printer) : l_(righePagina), p_(printer) {}
+    // From 3 lines a page on, the print breaks its pages itself, each one
+    // sheet; with fewer, the lines run on.
+    Pagine(int righePagina, LinePrinter &printer) : l_(righePagina), p_(printer)
+    {
+        p_.setCountedPages(l_ > 2);
+    }
 
     // Counts a line of the list; when the page is full, closes it with its
     // rule and number and starts the next.
@@ -100,6 +112,7 @@ bool ReportPrinting::grassetto(const QString &rigaStampa)
 bool ReportPrinting::stampaReport(const QStringList &righe, int righePagina, LinePrinter &printer)
 {
     printer.setOrientation(LinePrinter::Orientation::Landscape);
+    primoFont(printer);
     printer.printLine(QString());
     printer.setFont(QStringLiteral("Arial"), 18, false);
     printer.printLine(QString());
@@ -124,18 +137,20 @@ bool ReportPrinting::stampaReport(const QStringList &righe, int righePagina, Lin
 
 bool ReportPrinting::stampaAnteprima(const QStringList &righe, int righePagina, LinePrinter &printer)
 {
+    primoFont(printer);
     for (int i = 0; i < 7; ++i)
         printer.printLine(QString());
-    // No size of its own: 0 leaves the printer's.
-    printer.setFont(Courier, 0, false);
+    // The size the printer has on a fresh run, whatever an earlier print
+    // chose.
+    printer.setFont(Courier, LinePrinter::DefaultPointSize, false);
 
     Pagine pagine(righePagina, printer);
     const QString margine = blanks(11);
     for (const QString &riga : righe) {
         pagine.conta();
-        printer.setFont(Courier, 0, true);
+        printer.setFont(Courier, LinePrinter::DefaultPointSize, true);
         printer.printLine(margine + riga);
-        printer.setFont(Courier, 0, false);
+        printer.setFont(Courier, LinePrinter::DefaultPointSize, false);
     }
     return pagine.chiudi();
 }

@@ -7,16 +7,22 @@ class LinePrinter;
 
 // The two prints of report lists.
 //
-// The report print: landscape, a title block in "Arial" 18, the lines in
-// "Courier New" 8 after a margin of seven blanks, bold where a line names an
-// account, a bank or the holder. With L lines a page, each page holds L - 2
-// lines of the list, closed by a rule and its page number; the last page is
-// filled with blank lines down to where its rule would stand, and the print
-// ends with a closing rule and line. With L of 1 or less no page is broken.
+// The report print: landscape, a blank line in "Arial" 10, a title block in
+// "Arial" 18, the lines in "Courier New" 8 after a margin of seven blanks,
+// bold where a line names an account, a bank or the holder. With L lines a
+// page, each page holds L - 2 lines of the list, closed by a rule and its
+// page number; the last page is filled with blank lines down to where its
+// rule would stand, and the print ends with a closing rule and line. With L
+// of 1 or less no page is broken; with L of 2 the first page holds only the
+// title block.
 //
-// The preview print: seven blank lines, then every line bold in "Courier
-// New" after a margin of eleven blanks, broken into pages and closed the same
-// way; it keeps the printer's orientation and font size.
+// The preview print: seven blank lines in "Arial" 10, then every line bold
+// in "Courier New" 10 after a margin of eleven blanks, broken into pages and
+// closed the same way; it keeps the printer's orientation.
+//
+// From L = 3 on each page is one sheet: the printer makes the fonts smaller
+// where L lines or the widest line would not fit it (LinePrinter's counted
+// pages).
 class ReportPrinting
 {
 public:

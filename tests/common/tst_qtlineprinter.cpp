@@ -1,5 +1,7 @@
 #include "common/QtLinePrinter.h"
+#include "common/RecordingPrinter.h"
 #include "support/MappedLibraries.h"
+#include "support/PrintedSheets.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -23,6 +25,11 @@ private slots:
     void orientationHoldsForItsDocumentOnly();
     void fontWithoutSizeKeepsTheSize_data();
     void fontWithoutSizeKeepsTheSize();
+    void countedPagesFitTheirSheets_data();
+    void countedPagesFitTheirSheets();
+    void runOnDocumentKeepsToTheWidth();
+    void fittingHoldsForItsDocumentOnly();
+    void noSmallerThanTheSmallestSize();
     void failingPrinterReportsAndRecovers();
     void noPrinterChosen();
     void sharedPrinter();
@@ -34,6 +41,13 @@ private:
     static int across(const QByteArray &pdf);
     // The pages of 400 lines printed after the given font changes.
     int pagesOf400Lines(const QString &name, const QList<double> &sizes);
+    // Prints pages of short lines "p<page>r<line>" in "Courier New" bold 12;
+    // with widest above 0 the first page's second line is that many
+    // characters, ending in "FINE".
+    static void printPages(LinePrinter &p, int pages, int lines, int widest, bool counted);
+    static QString widestLine(int widest) { return QString(widest - 4, QLatin1Char('x')) + QStringLiteral("FINE"); }
+    // The first word of a PDF file's first sheet.
+    PdfText::Word firstWord(const QString &name);
     QTemporaryDir dir_;
 };
 
@@ -220,6 +234,145 @@ void TstQtLinePrinter::fontWithoutSizeKeepsTheSize()
     const int expected = pagesOf400Lines(QStringLiteral("atteso.pdf"), {size});
     QVERIFY(expected > 1);
     QCOMPARE(pagesOf400Lines(QStringLiteral("senza.pdf"), sizes), expected);
+}
+
+void TstQtLinePrinter::printPages(LinePrinter &p, int pages, int lines, int widest, bool counted)
+{
+    p.setCountedPages(counted);
+    p.setFont(QStringLiteral("Courier New"), 12, true);
+    for (int page = 1; page <= pages; ++page) {
+        if (page > 1)
+            p.newPage();
+        for (int line = 1; line <= lines; ++line) {
+            p.printLine(page == 1 && line == 2 && widest > 0
+                            ? widestLine(widest)
+                            : QStringLiteral("p%1r%2").arg(page).arg(line, 2, 10, QLatin1Char('0')));
+        }
+    }
+}
+
+PdfText::Word TstQtLinePrinter::firstWord(const QString &name)
+{
+    const QList<PdfText::Sheet> sheets = PdfText::words(dir_.filePath(name));
+    return sheets.isEmpty() || sheets.first().words.isEmpty() ? PdfText::Word() : sheets.first().words.first();
+}
+
+void TstQtLinePrinter::countedPagesFitTheirSheets_data()
+{
+    QTest::addColumn<QPageSize::PageSizeId>("paper");
+    QTest::addColumn<QPageLayout::Orientation>("orientation");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("widest");
+    QTest::addColumn<bool>("asChosen");
+    for (const Paper &paper : papers()) {
+        const auto row = [&](const char *shape) {
+            return &QTest::newRow(qPrintable(paper.name + QStringLiteral(", ") + QLatin1String(shape)));
+        };
+        // 20 lines of 12 points and 40 characters fit every sheet; 80 lines
+        // fit none, nor do 130 characters.
+        *row("fits") << paper.size << paper.orientation << 20 << 40 << true;
+        *row("too wide") << paper.size << paper.orientation << 20 << 130 << false;
+        *row("too long") << paper.size << paper.orientation << 80 << 0 << false;
+        *row("too wide and too long") << paper.size << paper.orientation << 80 << 130 << false;
+    }
+}
+
+// A document that counts its pages prints each on one sheet, every line
+// whole, in the size chosen when it fits and else in the largest size at
+// which it does.
+void TstQtLinePrinter::countedPagesFitTheirSheets()
+{
+    QFETCH(QPageSize::PageSizeId, paper);
+    QFETCH(QPageLayout::Orientation, orientation);
+    QFETCH(int, lines);
+    QFETCH(int, widest);
+    QFETCH(bool, asChosen);
+    PDF_TOOLS_OR_FAIL();
+
+    RecordingPrinter recorded;
+    printPages(recorded, 3, lines, widest, true);
+    QVERIFY(recorded.endDoc());
+    QtLinePrinter p;
+    printToPdf(p, dir_.filePath("pagine.pdf"), paper, orientation);
+    printPages(p, 3, lines, widest, true);
+    QVERIFY2(p.endDoc(), qPrintable(p.errorString()));
+
+    const QString pdf = dir_.filePath("pagine.pdf");
+    const QString differ = pagesDifferFromSheets(recorded.documents.first(), pdf);
+    QVERIFY2(differ.isEmpty(), qPrintable(differ));
+
+    const QList<PdfText::Sheet> sheets = PdfText::words(pdf);
+    QCOMPARE(sheets.size(), 3);
+    const QList<PdfText::Word> &words = sheets.first().words;
+    QVERIFY(words.size() >= lines);
+    // Courier New's characters are 0.6 of the size wide.
+    const double size = (words.first().xMax - words.first().xMin) / (0.6 * words.first().text.size());
+    if (asChosen) {
+        QVERIFY2(qAbs(size - 12) < 0.1, qPrintable(QString::number(size)));
+        return;
+    }
+    QVERIFY2(size < 12, qPrintable(QString::number(size)));
+    // The largest size: the widest line or the page fills its room.
+    QPageLayout layout = p.printer()->pageLayout();
+    layout.setOrientation(orientation);
+    const QRectF area = layout.paintRect(QPageLayout::Point);
+    const double across = widest > 0 ? (words.at(1).xMax - area.left()) / area.width() : 0;
+    const double down = (words.last().yMax - area.top()) / area.height();
+    QVERIFY2(across <= 1.001 && down <= 1.001, qPrintable(QStringLiteral("%1 %2").arg(across).arg(down)));
+    QVERIFY2(across > 0.99 || down > 0.95, qPrintable(QStringLiteral("%1 %2").arg(across).arg(down)));
+}
+
+// A document that counts no pages runs on to new sheets, and is narrowed
+// to the sheet's width.
+void TstQtLinePrinter::runOnDocumentKeepsToTheWidth()
+{
+    PDF_TOOLS_OR_FAIL();
+    QtLinePrinter p;
+    printToPdf(p, dir_.filePath("continua.pdf"), QPageSize::A4, QPageLayout::Portrait);
+    printPages(p, 1, 200, 130, false);
+    QVERIFY2(p.endDoc(), qPrintable(p.errorString()));
+    const QStringList sheets = PdfText::sheets(dir_.filePath("continua.pdf"));
+    QVERIFY(sheets.size() > 2);
+    QVERIFY(sheets.first().contains(widestLine(130)));
+    QVERIFY(sheets.first().contains(QStringLiteral("p1r01")));
+    QVERIFY(sheets.last().contains(QStringLiteral("p1r200")));
+}
+
+// The smaller size is for the document that needs it: the next one prints
+// in the size chosen.
+void TstQtLinePrinter::fittingHoldsForItsDocumentOnly()
+{
+    PDF_TOOLS_OR_FAIL();
+    QtLinePrinter p;
+    printToPdf(p, dir_.filePath("larga.pdf"), QPageSize::A4, QPageLayout::Portrait);
+    printPages(p, 1, 5, 130, true);
+    QVERIFY(p.endDoc());
+    p.printer()->setOutputFileName(dir_.filePath("stretta.pdf"));
+    p.printLine(QStringLiteral("p1r01"));
+    QVERIFY(p.endDoc());
+    const auto width = [&](const QString &name) {
+        const PdfText::Word w = firstWord(name);
+        return w.xMax - w.xMin;
+    };
+    QVERIFY(width(QStringLiteral("larga.pdf")) < 35);
+    QVERIFY(qAbs(width(QStringLiteral("stretta.pdf")) - 36) < 0.5); // 5 characters of 12 points
+}
+
+// A line that no readable size fits (a pasted text of thousands of
+// characters) makes the document no smaller than the smallest size.
+void TstQtLinePrinter::noSmallerThanTheSmallestSize()
+{
+    PDF_TOOLS_OR_FAIL();
+    QtLinePrinter p;
+    printToPdf(p, dir_.filePath("enorme.pdf"), QPageSize::A4, QPageLayout::Portrait);
+    printPages(p, 2, 5, 5000, true);
+    QVERIFY2(p.endDoc(), qPrintable(p.errorString()));
+    QCOMPARE(PdfText::pages(dir_.filePath("enorme.pdf")), 2);
+    const PdfText::Word first = firstWord(QStringLiteral("enorme.pdf"));
+    QCOMPARE(first.text, QStringLiteral("p1r01"));
+    // 5 characters of the smallest size.
+    QVERIFY2(qAbs(first.xMax - first.xMin - 5 * 0.6 * QtLinePrinter::SmallestPointSize) < 0.2,
+             qPrintable(QString::number(first.xMax - first.xMin)));
 }
 
 void TstQtLinePrinter::failingPrinterReportsAndRecovers()

@@ -20,6 +20,9 @@ private slots:
     void bold_data();
     void bold();
     void previewPrint();
+    void previewTakesItsOwnFont();
+    void countedPages_data();
+    void countedPages();
     void failingPrinter();
 
 private:
@@ -58,7 +61,7 @@ void TstReportPrinting::fixedTexts()
 void TstReportPrinting::checkTitleBlock(const RecordingPrinter::Page &page)
 {
     QVERIFY(page.size() >= 4);
-    QCOMPARE(page.at(0).text, QString()); // in the printer's own font
+    checkLine(page.at(0), QString(), "Arial", 10, false); // the printer's font of a fresh run
     checkLine(page.at(1), QString(), "Arial", 18, false);
     checkLine(page.at(2), ReportPrinting::titolo(), "Arial", 18, false);
     checkLine(page.at(3), QString(), "Arial", 18, false);
@@ -216,20 +219,57 @@ void TstReportPrinting::previewPrint()
     QCOMPARE(doc.pages.size(), 2);
     const RecordingPrinter::Page &one = doc.pages.at(0);
     for (int i = 0; i < 7; ++i)
-        QCOMPARE(one.at(i).text, QString());
+        checkLine(one.at(i), QString(), "Arial", 10, false);
     QCOMPARE(one.size(), 7 + 38 + 3);
-    for (int i = 0; i < 38; ++i) {
-        const Line &l = one.at(7 + i);
-        QCOMPARE(l.text, blanks(11) + QStringLiteral("riga %1").arg(i + 1));
-        QCOMPARE(l.font, QStringLiteral("Courier New"));
-        QVERIFY(l.bold);
-    }
+    for (int i = 0; i < 38; ++i)
+        checkLine(one.at(7 + i), blanks(11) + QStringLiteral("riga %1").arg(i + 1), "Courier New", 10, true);
     QCOMPARE(one.at(45).text, ReportPrinting::regolaPagina());
     QCOMPARE(one.at(47).text, ReportPrinting::rigaPagina(1));
     const RecordingPrinter::Page &two = doc.pages.at(1);
     QCOMPARE(two.size(), 12 + (40 - 12 - 2) + 3);
     QCOMPARE(two.at(11).text, blanks(11) + "riga 50");
     checkClosing(two, 2);
+}
+
+// The preview prints in the fonts of a fresh run, whatever the print before
+// it chose (the plan's "Courier New" bold 12, the report's "Courier New" 8).
+void TstReportPrinting::previewTakesItsOwnFont()
+{
+    RecordingPrinter printer;
+    printer.setFont(QStringLiteral("Courier New"), 12, true);
+    QVERIFY(ReportPrinting::stampaAnteprima(numbered(3), 40, printer));
+    const RecordingPrinter::Page &page = printer.documents.first().pages.first();
+    QCOMPARE(page.size(), 7 + 3 + (40 - 3 - 2) + 3);
+    checkLine(page.at(0), QString(), "Arial", 10, false);
+    checkLine(page.at(7), blanks(11) + "riga 1", "Courier New", 10, true);
+    checkLine(page.at(9), blanks(11) + "riga 3", "Courier New", 10, true);
+    checkLine(page.at(10), QString(), "Courier New", 10, false);
+}
+
+void TstReportPrinting::countedPages_data()
+{
+    QTest::addColumn<int>("linesPerPage");
+    QTest::addColumn<bool>("counted");
+    QTest::newRow("never saved") << 0 << false;
+    QTest::newRow("one") << 1 << false;
+    QTest::newRow("two: everything on the second page") << 2 << false;
+    QTest::newRow("three") << 3 << true;
+    QTest::newRow("45") << 45 << true;
+    QTest::newRow("99") << 99 << true;
+}
+
+// A print that breaks its pages has each page on one sheet; one that does
+// not runs on.
+void TstReportPrinting::countedPages()
+{
+    QFETCH(int, linesPerPage);
+    QFETCH(bool, counted);
+    RecordingPrinter printer;
+    QVERIFY(ReportPrinting::stampaReport(numbered(10), linesPerPage, printer));
+    QVERIFY(ReportPrinting::stampaAnteprima(numbered(10), linesPerPage, printer));
+    QCOMPARE(printer.documents.size(), 2);
+    QCOMPARE(printer.documents.at(0).countedPages, counted);
+    QCOMPARE(printer.documents.at(1).countedPages, counted);
 }
 
 void TstReportPrinting::failingPrinter()

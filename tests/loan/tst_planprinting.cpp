@@ -1,0 +1,95 @@
+#include "common/QtLinePrinter.h"
+#include "common/RecordingPrinter.h"
+#include "loan/AmortisationPlan.h"
+#include "loan/PlanPrinting.h"
+#include "support/PrintedSheets.h"
+
+#include <QtTest>
+
+// The amortisation plan printed into PDF files on A4 and Letter, upright
+// and across: each page the print counts is one sheet, every line whole.
+class TstPlanPrinting : public QObject
+{
+    Q_OBJECT
+private slots:
+    void pagesAreSheets_data();
+    void pagesAreSheets();
+    void countsItsPages();
+
+private:
+    static QStringList plan(int instalments);
+    QTemporaryDir dir_;
+};
+
+QStringList TstPlanPrinting::plan(int instalments)
+{
+    AmortisationPlan::Caselle c;
+    c.importo = QStringLiteral("100.000");
+    c.numRate = QString::number(instalments);
+    c.tasso = QStringLiteral("5");
+    c.data = QStringLiteral("15/03/2011");
+    c.spesaUT = QStringLiteral("0");
+    c.spesaM = QStringLiteral("0");
+    AmortisationPlan::Valori v;
+    return AmortisationPlan::PianoAmm(c, 1, 12, v).righe;
+}
+
+void TstPlanPrinting::pagesAreSheets_data()
+{
+    QTest::addColumn<QPageSize::PageSizeId>("paper");
+    QTest::addColumn<QPageLayout::Orientation>("orientation");
+    QTest::addColumn<int>("instalments");
+    QTest::addColumn<int>("sheets");
+    for (const Paper &paper : papers()) {
+        // 251 lines: 52 on the first page, 49 on each of five more.
+        QTest::newRow(qPrintable(paper.name + QStringLiteral(", 240 instalments")))
+            << paper.size << paper.orientation << 240 << 6;
+        // 52 lines: a full page, and a second with the header alone.
+        QTest::newRow(qPrintable(paper.name + QStringLiteral(", 41 instalments")))
+            << paper.size << paper.orientation << 41 << 2;
+    }
+}
+
+void TstPlanPrinting::pagesAreSheets()
+{
+    QFETCH(QPageSize::PageSizeId, paper);
+    QFETCH(QPageLayout::Orientation, orientation);
+    QFETCH(int, instalments);
+    QFETCH(int, sheets);
+    PDF_TOOLS_OR_FAIL();
+    const QStringList lines = plan(instalments);
+    QCOMPARE(lines.size(), 11 + instalments);
+
+    RecordingPrinter recorded;
+    QVERIFY(PlanPrinting::stampa(lines, recorded));
+    QCOMPARE(recorded.documents.first().pages.size(), sheets);
+
+    const QString pdf = dir_.filePath(QStringLiteral("piano.pdf"));
+    QtLinePrinter printer;
+    printToPdf(printer, pdf, paper, orientation);
+    QVERIFY2(PlanPrinting::stampa(lines, printer), qPrintable(printer.errorString()));
+
+    QCOMPARE(PdfText::pages(pdf), sheets);
+    const QString differ = pagesDifferFromSheets(recorded.documents.first(), pdf);
+    QVERIFY2(differ.isEmpty(), qPrintable(differ));
+    // The widest line, the column header, ends on the sheet.
+    QVERIFY(PdfText::text(pdf, 1).contains(QStringLiteral("DEB.RESIDUO")));
+}
+
+// The plan counts its pages whatever its length, in the plan's own font.
+void TstPlanPrinting::countsItsPages()
+{
+    RecordingPrinter recorded;
+    recorded.setFont(QStringLiteral("Arial"), 8, false);
+    QVERIFY(PlanPrinting::stampa(plan(4), recorded));
+    const RecordingPrinter::Document &doc = recorded.documents.first();
+    QVERIFY(doc.countedPages);
+    for (const RecordingPrinter::Line &line : doc.pages.first()) {
+        QCOMPARE(line.font, QStringLiteral("Courier New"));
+        QCOMPARE(line.size, 12.0);
+        QVERIFY(line.bold);
+    }
+}
+
+QTEST_MAIN(TstPlanPrinting)
+#include "tst_planprinting.moc"
