@@ -415,8 +415,8 @@ void MutuoTab::mostra(const MutuoDati &d)
 }
 
 // Solves the loan for the missing quantity with its plan, shows what is to
-// be shown, then computes the annual percentage rate under the normal
-// pointer.
+// be shown, then, unless the press ended in a message, computes the annual
+// percentage rate under the normal pointer.
 void MutuoTab::CmdCalcola_Click()
 {
     CursoreOccupato clessidra; // the busy pointer of the press
@@ -431,7 +431,8 @@ void MutuoTab::CmdCalcola_Click()
     clessidra.lascia();
 
     txtImporto->setFocus(Qt::OtherFocusReason);
-    CalcolaTaeg();
+    if (esito.calcolaTaeg())
+        CalcolaTaeg();
 }
 
 void MutuoTab::CalcolaTaeg()

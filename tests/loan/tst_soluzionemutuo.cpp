@@ -24,6 +24,10 @@ private slots:
     void instalment();
     void solvedAfterEmptying_data();
     void solvedAfterEmptying();
+    void solvedAfterAPlanWithACharge_data();
+    void solvedAfterAPlanWithACharge();
+    void chargeChangedAfterAPlan();
+    void instalmentNotTheSumOfAPlan();
     void countImpossible();
     void rateOutOfReach();
     void shortLoanPlan();
@@ -42,7 +46,8 @@ private:
     // The box of that name in the loan's data.
     QString &box(const char *name);
     void fill(const QString &importo, const QString &numRate, const QString &tasso);
-    // The press: the solve, its message noted, then the annual percentage rate.
+    // The press: the solve, its message noted, then the annual percentage
+    // rate unless the press ended in a message.
     void press();
     QStringList plan() const { return d_.LstPianoAmm; }
 
@@ -92,7 +97,8 @@ void TstSoluzioneMutuo::press()
     if (!esito.messaggio.isEmpty())
         messages_ << esito.messaggio;
     focusToDate_ = esito.dataNonValida;
-    SoluzioneMutuo::CalcolaTaeg(d_);
+    if (esito.calcolaTaeg())
+        SoluzioneMutuo::CalcolaTaeg(d_);
 }
 
 void TstSoluzioneMutuo::instalment()
@@ -142,6 +148,86 @@ void TstSoluzioneMutuo::solvedAfterEmptying()
     QCOMPARE(plan().at(5).right(13), QStringLiteral("        5,000"));
 }
 
+// After a plan with a charge per instalment the instalment box shows the
+// instalment plus the charge; a solve takes the charge off again, so the
+// loan solves back to what it was, while the box and the annual percentage
+// rate keep the sum.
+void TstSoluzioneMutuo::solvedAfterAPlanWithACharge_data()
+{
+    QTest::addColumn<QString>("emptied");
+    QTest::addColumn<QString>("solved");
+    QTest::newRow("rate") << "txtTasso" << "5";
+    QTest::newRow("count") << "txtNumRate" << "240";
+    QTest::newRow("amount") << "txtImporto" << "100.000,65";
+}
+
+void TstSoluzioneMutuo::solvedAfterAPlanWithACharge()
+{
+    QFETCH(QString, emptied);
+    QFETCH(QString, solved);
+    fill("100.000", "240", "5");
+    box("SpesaM") = QStringLiteral("10");
+    press();
+    QCOMPARE(box("txtRata"), QStringLiteral("669,96"));
+    const QString taeg = box("TxtTaeg");
+    box(qPrintable(emptied)).clear();
+    press();
+    QVERIFY(messages_.isEmpty());
+    QCOMPARE(box(qPrintable(emptied)), solved);
+    QCOMPARE(box("txtRata"), QStringLiteral("669,96"));
+    QCOMPARE(plan().size(), 251);
+    QCOMPARE(plan().at(5).right(13), QStringLiteral("        5,000"));
+    QCOMPARE(box("TxtTaeg"), taeg);
+    if (emptied != QStringLiteral("txtImporto"))
+        QCOMPARE(box("TotIntM"), QStringLiteral("58.390,41"));
+}
+
+// The charge taken off is the one the last plan added, not the one in its
+// box now.
+void TstSoluzioneMutuo::chargeChangedAfterAPlan()
+{
+    fill("100.000", "240", "5");
+    box("SpesaM") = QStringLiteral("10");
+    press();
+    box("SpesaM") = QStringLiteral("20");
+    box("txtTasso").clear();
+    press();
+    QCOMPARE(box("txtTasso"), QStringLiteral("5"));
+    QCOMPARE(box("txtRata"), QStringLiteral("679,96"));
+    box("txtTasso").clear();
+    press();
+    QCOMPARE(box("txtTasso"), QStringLiteral("5"));
+    QCOMPARE(box("txtRata"), QStringLiteral("679,96"));
+    QVERIFY(messages_.isEmpty());
+}
+
+// An instalment box that does not show the sum a plan wrote is read as it
+// stands.
+void TstSoluzioneMutuo::instalmentNotTheSumOfAPlan()
+{
+    fill("100.000", "240", "5");
+    box("SpesaM") = QStringLiteral("10");
+    press();
+    box("txtRata") = QStringLiteral("659,96"); // written over
+    box("txtNumRate").clear();
+    press();
+    QCOMPARE(box("txtNumRate"), QStringLiteral("240"));
+    QCOMPARE(box("txtRata"), QStringLiteral("669,96"));
+
+    // The instalment computed again without a plan (the date is not one):
+    // the same text as the sum of the earlier plan, but no charge in it.
+    box("SpesaM") = QStringLiteral("0");
+    box("txtImporto") = QStringLiteral("101.516");
+    box("txtData") = QStringLiteral("1/4/2011");
+    press();
+    QCOMPARE(box("txtRata"), QStringLiteral("669,96"));
+    box("txtData") = QStringLiteral("15/03/2011");
+    box("txtNumRate").clear();
+    press();
+    QCOMPARE(box("txtNumRate"), QStringLiteral("240"));
+    QCOMPARE(box("txtRata"), QStringLiteral("669,96"));
+}
+
 void TstSoluzioneMutuo::countImpossible()
 {
     fill("100.000", "240", "5");
@@ -155,6 +241,7 @@ void TstSoluzioneMutuo::countImpossible()
     QCOMPARE(plan().size(), 0);
     QVERIFY(box("txtNumRate").isEmpty());
     QCOMPARE(box("totmutuo"), totals);
+    QVERIFY(box("TxtTaeg").isEmpty());
 }
 
 void TstSoluzioneMutuo::rateOutOfReach()
@@ -218,7 +305,8 @@ void TstSoluzioneMutuo::apr_data()
     QTest::newRow("5,28") << "100.000" << "240" << "5" << "1.000" << "2" << "5,28";
     QTest::newRow("12,68") << "1.000" << "4" << "12" << "0" << "0" << "12,68";
     QTest::newRow("17,00") << "1.000" << "4" << "12" << "0" << "2" << "17,00";
-    QTest::newRow("first press, only the amount") << "100.000" << "" << "" << "0" << "0" << ",00";
+    QTest::newRow("only the amount: a message, no rate") << "100.000" << "" << "" << "0" << "0" << "";
+    QTest::newRow("only the amount and the rate: a message, no rate") << "100.000" << "" << "7" << "0" << "0" << "";
     QTest::newRow("initial charges emptied count as 0") << "1.000" << "4" << "12" << "" << "0" << "12,68";
 }
 
@@ -297,17 +385,27 @@ void TstSoluzioneMutuo::missingOrUnusableData()
     QCOMPARE(messages_.first(), message);
     QCOMPARE(plan().size(), 0);
     QCOMPARE(box("totmutuo"), QStringLiteral("earlier"));
-    QVERIFY(box("TxtTaeg") != QStringLiteral("earlier")); // the rate is computed all the same
+    QVERIFY(box("TxtTaeg").isEmpty()); // no rate beside a message
 }
 
+// A date that is not a date: the new instalment, a message, and nothing of
+// the earlier loan's plan, totals and rate beside it.
 void TstSoluzioneMutuo::notADate()
 {
     fill("1.000", "4", "12");
+    box("SpesaM") = QStringLiteral("2");
+    press();
+    QCOMPARE(box("TotIntM"), QStringLiteral("25,12"));
+    box("txtImporto") = QStringLiteral("2.000");
     box("txtData") = QStringLiteral("1/4/2011");
     press();
-    QVERIFY(messages_.isEmpty());
+    const QString message = QString::fromUtf8("La data di erogazione non è valida: scrivila come gg/mm/aaaa.");
+    QCOMPARE(messages_, QStringList{message});
     QCOMPARE(plan().size(), 0);
     QVERIFY(focusToDate_);
+    QCOMPARE(box("txtRata"), QStringLiteral("512,56"));
+    for (const char *name : {"totmutuo", "TotIntM", "TSpese", "TxtTaeg"})
+        QVERIFY2(box(name).isEmpty(), name);
 
     box("txtData").clear();
     press();
