@@ -435,6 +435,7 @@ void TstSoluzioneMutuo::everyFrequency_data()
 {
     QTest::addColumn<Frequenza>("frequenza");
     QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("months");         // between two instalments
     QTest::addColumn<QString>("count");      // suggested from 5 years, and solved
     QTest::addColumn<QString>("instalment");
     QTest::addColumn<QString>("firstDue");
@@ -442,18 +443,18 @@ void TstSoluzioneMutuo::everyFrequency_data()
     QTest::addColumn<QString>("amount");     // solved from the instalment shown
     QTest::addColumn<QString>("rate");       // solved from the instalment shown
     QTest::addColumn<QString>("taeg");       // no charges
-    QTest::newRow("monthly") << Frequenza::Mensile << "Mensile" << "60" << "193,33" << "15/04/2011"
+    QTest::newRow("monthly") << Frequenza::Mensile << "Mensile" << 1 << "60" << "193,33" << "15/04/2011"
                              << "1,08 192,25 0,00 193,33 0,00" << "10.000,10" << "6" << "6,18";
-    QTest::newRow("every two months") << Frequenza::Bimestrale << "Bimestrale" << "30" << "387,48" << "15/05/2011"
+    QTest::newRow("every two months") << Frequenza::Bimestrale << "Bimestrale" << 2 << "30" << "387,48" << "15/05/2011"
                                       << "3,76 383,72 0,00 387,48 0,00" << "9.999,97" << "5,999" << "6,15";
-    QTest::newRow("quarterly") << Frequenza::Trimestrale << "Trimestrale" << "20" << "582,46" << "15/06/2011"
+    QTest::newRow("quarterly") << Frequenza::Trimestrale << "Trimestrale" << 3 << "20" << "582,46" << "15/06/2011"
                                << "8,66 573,80 0,00 582,46 0,00" << "10.000,05" << "6" << "6,15";
-    QTest::newRow("every four months") << Frequenza::Quadrimestrale << "Quadrimestrale" << "15" << "778,25"
+    QTest::newRow("every four months") << Frequenza::Quadrimestrale << "Quadrimestrale" << 4 << "15" << "778,25"
                                        << "15/07/2011" << "15,17 763,08 0,00 778,25 0,01" << "9.999,94" << "5,999"
                                        << "6,12";
-    QTest::newRow("half-yearly") << Frequenza::Semestrale << "Semestrale" << "10" << "1.172,31" << "15/09/2011"
+    QTest::newRow("half-yearly") << Frequenza::Semestrale << "Semestrale" << 6 << "10" << "1.172,31" << "15/09/2011"
                                  << "34,20 1.138,11 0,00 1.172,31 0,00" << "10.000,04" << "6" << "6,10";
-    QTest::newRow("yearly") << Frequenza::Annuale << "Annuale" << "5" << "2.373,96" << "15/03/2012"
+    QTest::newRow("yearly") << Frequenza::Annuale << "Annuale" << 12 << "5" << "2.373,96" << "15/03/2012"
                             << "134,36 2.239,60 0,00 2.373,96 0,01" << "9.999,98" << "6" << "6,00";
 }
 
@@ -461,6 +462,7 @@ void TstSoluzioneMutuo::everyFrequency()
 {
     QFETCH(Frequenza, frequenza);
     QFETCH(QString, caption);
+    QFETCH(int, months);
     QFETCH(QString, count);
     QFETCH(QString, instalment);
     QFETCH(QString, firstDue);
@@ -469,6 +471,7 @@ void TstSoluzioneMutuo::everyFrequency()
     QFETCH(QString, rate);
     QFETCH(QString, taeg);
     QCOMPARE(QLatin1String(FrequenzeRata::di(frequenza).nome), caption);
+    QCOMPARE(int(FrequenzeRata::di(frequenza).mesi), months);
     QCOMPARE(SoluzioneMutuo::numeroRateSuggerito(QStringLiteral("5"), frequenza), count);
 
     d_.frequenza = frequenza;
