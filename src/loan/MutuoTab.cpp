@@ -2,6 +2,7 @@
 
 #include "PlanPrinting.h"
 #include "SoluzioneMutuo.h"
+#include "reports/ReportPrinting.h"
 #include "widgets/ContextHelp.h"
 #include "widgets/CursoreOccupato.h"
 #include "widgets/FiltroNumeri.h"
@@ -454,9 +455,9 @@ void MutuoTab::StampaPiano()
     const QStringList righe = righePiano();
     LinePrinter &printer = LinePrinter::instance();
     if (!PlanPrinting::stampa(righe, printer)) {
-        QString testo = QStringLiteral("Non è stato possibile stampare il piano d'ammortamento.");
-        if (!printer.errorString().isEmpty())
-            testo += Crlf + Crlf + printer.errorString();
+        // The tab's messages end their lines as its other messages do.
+        const QString testo = ReportPrinting::stampaFallita(QStringLiteral("il piano d'ammortamento"),
+                                                            printer.errorString(), Crlf);
         Dialogs::show(this, testo, Attenzione, Dialogs::Ok, Dialogs::Critical);
     }
 }
