@@ -24,8 +24,6 @@ private slots:
     void instalment();
     void solvedAfterEmptying_data();
     void solvedAfterEmptying();
-    void solvedAfterAPlanWithACharge_data();
-    void solvedAfterAPlanWithACharge();
     void chargeChangedAfterAPlan();
     void instalmentNotTheSumOfAPlan();
     void countImpossible();
@@ -123,63 +121,46 @@ void TstSoluzioneMutuo::instalment()
 }
 
 // After a first press all four boxes are filled; emptying one of them and
-// pressing again solves for it.
+// pressing again solves for it. After a plan with a charge per instalment
+// the instalment box shows the instalment plus the charge; the solve takes
+// the charge off again, so the loan solves back to what it was, while the
+// box and the annual percentage rate keep the sum.
 void TstSoluzioneMutuo::solvedAfterEmptying_data()
 {
+    QTest::addColumn<QString>("charge");
     QTest::addColumn<QString>("emptied");
     QTest::addColumn<QString>("solved");
-    QTest::newRow("rate: the first grid rate reaching 659,96 is 5,0001") << "txtTasso" << "5";
-    QTest::newRow("count") << "txtNumRate" << "240";
-    QTest::newRow("amount") << "txtImporto" << "100.000,65";
+    QTest::addColumn<QString>("instalment");
+    QTest::newRow("rate: the first grid rate reaching 659,96 is 5,0001") << "0" << "txtTasso" << "5" << "659,96";
+    QTest::newRow("count") << "0" << "txtNumRate" << "240" << "659,96";
+    QTest::newRow("amount") << "0" << "txtImporto" << "100.000,65" << "659,96";
+    QTest::newRow("rate, charge 10") << "10" << "txtTasso" << "5" << "669,96";
+    QTest::newRow("count, charge 10") << "10" << "txtNumRate" << "240" << "669,96";
+    QTest::newRow("amount, charge 10") << "10" << "txtImporto" << "100.000,65" << "669,96";
 }
 
 void TstSoluzioneMutuo::solvedAfterEmptying()
 {
+    QFETCH(QString, charge);
     QFETCH(QString, emptied);
     QFETCH(QString, solved);
+    QFETCH(QString, instalment);
     fill("100.000", "240", "5");
+    box("SpesaM") = charge;
     press();
-    box(qPrintable(emptied)).clear();
-    press();
-    QVERIFY(messages_.isEmpty());
-    QCOMPARE(box(qPrintable(emptied)), solved);
-    QCOMPARE(box("txtRata"), QStringLiteral("659,96"));
-    QCOMPARE(plan().size(), 251);
-    QCOMPARE(plan().at(5).right(13), QStringLiteral("        5,000"));
-}
-
-// After a plan with a charge per instalment the instalment box shows the
-// instalment plus the charge; a solve takes the charge off again, so the
-// loan solves back to what it was, while the box and the annual percentage
-// rate keep the sum.
-void TstSoluzioneMutuo::solvedAfterAPlanWithACharge_data()
-{
-    QTest::addColumn<QString>("emptied");
-    QTest::addColumn<QString>("solved");
-    QTest::newRow("rate") << "txtTasso" << "5";
-    QTest::newRow("count") << "txtNumRate" << "240";
-    QTest::newRow("amount") << "txtImporto" << "100.000,65";
-}
-
-void TstSoluzioneMutuo::solvedAfterAPlanWithACharge()
-{
-    QFETCH(QString, emptied);
-    QFETCH(QString, solved);
-    fill("100.000", "240", "5");
-    box("SpesaM") = QStringLiteral("10");
-    press();
-    QCOMPARE(box("txtRata"), QStringLiteral("669,96"));
+    QCOMPARE(box("txtRata"), instalment);
     const QString taeg = box("TxtTaeg");
     box(qPrintable(emptied)).clear();
     press();
     QVERIFY(messages_.isEmpty());
     QCOMPARE(box(qPrintable(emptied)), solved);
-    QCOMPARE(box("txtRata"), QStringLiteral("669,96"));
+    QCOMPARE(box("txtRata"), instalment);
     QCOMPARE(plan().size(), 251);
     QCOMPARE(plan().at(5).right(13), QStringLiteral("        5,000"));
-    QCOMPARE(box("TxtTaeg"), taeg);
-    if (emptied != QStringLiteral("txtImporto"))
+    if (emptied != QStringLiteral("txtImporto")) { // the same loan again
         QCOMPARE(box("TotIntM"), QStringLiteral("58.390,41"));
+        QCOMPARE(box("TxtTaeg"), taeg);
+    }
 }
 
 // The charge taken off is the one the last plan added, not the one in its
