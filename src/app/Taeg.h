@@ -1,10 +1,6 @@
 #pragma once
 
-#include "loan/FrequenzeRata.h"
-
 #include <QWidget>
-
-#include <array>
 
 class ContextHelp;
 class ContoCorrenteTab;
@@ -34,10 +30,6 @@ public:
     // Centres the window on the main window, 1150 twips above its middle
     // (every activation, and the main window's resize).
     void centra();
-
-    // The months between two instalments of the loan tab's six frequencies,
-    // from the table that the loan tab works with.
-    static constexpr std::array<qint16, FrequenzeRata::Numero> MesiFrequenza = FrequenzeRata::mesi();
 
     QLabel *SSPanel1 = nullptr;
     QLabel *Picture1 = nullptr;

@@ -204,6 +204,8 @@ AmortisationPlan::Risultato AmortisationPlan::PianoAmm(const Caselle &caselle, i
         v.Rata = r.rata;
     });
     out.rata = euro(spesaRata + v.Rata);
+    v.SpesaRata = spesaRata;
+    v.RataConSpesa = *out.rata;
     out.righe = intestazione(caselle.importo, caselle.numRate, *out.rata, caselle.tasso, totaleSpeseRate);
     out.righe.reserve(LineePrimaDelleRate + n);
 

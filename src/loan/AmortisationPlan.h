@@ -35,6 +35,12 @@ public:
         double QuotaInteressi = 0;
         double QuotaCapitale = 0;
         double CapitaleRimborsato = 0;
+        // The charge per instalment that the plan added to the instalment,
+        // and the text of the sum that it wrote into the instalment box: a
+        // later solve takes the charge off again while the box still shows
+        // that text.
+        double SpesaRata = 0;
+        QString RataConSpesa;
     };
 
     // What the plan writes. `costruito` is false when the date text is not a

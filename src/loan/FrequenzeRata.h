@@ -34,15 +34,6 @@ public:
 
     static constexpr const Voce &di(Frequenza f) { return Tabella[std::size_t(f)]; }
 
-    // The months column, by option.
-    static constexpr std::array<qint16, Numero> mesi()
-    {
-        std::array<qint16, Numero> m{};
-        for (std::size_t i = 0; i < m.size(); ++i)
-            m[i] = Tabella[i].mesi;
-        return m;
-    }
-
     // Every frequency fills the year: the months times the instalments are 12.
     static constexpr bool coerente()
     {

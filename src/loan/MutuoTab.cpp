@@ -2,6 +2,7 @@
 
 #include "PlanPrinting.h"
 #include "SoluzioneMutuo.h"
+#include "reports/ReportPrinting.h"
 #include "widgets/ContextHelp.h"
 #include "widgets/CursoreOccupato.h"
 #include "widgets/FiltroNumeri.h"
@@ -415,8 +416,8 @@ void MutuoTab::mostra(const MutuoDati &d)
 }
 
 // Solves the loan for the missing quantity with its plan, shows what is to
-// be shown, then computes the annual percentage rate under the normal
-// pointer.
+// be shown, then, unless the press ended in a message, computes the annual
+// percentage rate under the normal pointer.
 void MutuoTab::CmdCalcola_Click()
 {
     CursoreOccupato clessidra; // the busy pointer of the press
@@ -431,7 +432,8 @@ void MutuoTab::CmdCalcola_Click()
     clessidra.lascia();
 
     txtImporto->setFocus(Qt::OtherFocusReason);
-    CalcolaTaeg();
+    if (esito.calcolaTaeg())
+        CalcolaTaeg();
 }
 
 void MutuoTab::CalcolaTaeg()
@@ -453,9 +455,9 @@ void MutuoTab::StampaPiano()
     const QStringList righe = righePiano();
     LinePrinter &printer = LinePrinter::instance();
     if (!PlanPrinting::stampa(righe, printer)) {
-        QString testo = QStringLiteral("Non è stato possibile stampare il piano d'ammortamento.");
-        if (!printer.errorString().isEmpty())
-            testo += Crlf + Crlf + printer.errorString();
+        // The tab's messages end their lines as its other messages do.
+        const QString testo = ReportPrinting::stampaFallita(QStringLiteral("il piano d'ammortamento"),
+                                                            printer.errorString(), Crlf);
         Dialogs::show(this, testo, Attenzione, Dialogs::Ok, Dialogs::Critical);
     }
 }

@@ -54,7 +54,8 @@ public:
     QPushButton *cmdStampa = nullptr;        // "Stampa"
 
     // Solves the loan for the missing quantity, builds the plan, then
-    // computes the annual percentage rate (the Click of "Conferma").
+    // computes the annual percentage rate, or empties it after a message
+    // (the Click of "Conferma").
     void CmdCalcola_Click();
     // Prints the plan (the Click of "Stampa").
     void StampaPiano();

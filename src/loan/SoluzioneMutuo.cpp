@@ -19,6 +19,8 @@ using Esito = SoluzioneMutuo::Esito;
 
 const QString Crlf = QStringLiteral("\r\n");
 const QString CalcoloImpossibile = QStringLiteral("Calcolo impossibile, riprova con altri dati.");
+const QString DataNonValida =
+    QStringLiteral("La data di erogazione non è valida: scrivila come gg/mm/aaaa.");
 const QString PatternEuro = QStringLiteral("#,#0.00");
 
 constexpr std::array<Quantita, 4> Quantita4 = {Quantita::Importo, Quantita::NumeroRate, Quantita::Tasso,
@@ -50,6 +52,19 @@ const QString &testo(const MutuoDati &d, Quantita q)
 double leggi(const MutuoDati &d, Quantita q)
 {
     return ItalianNumber::read(testo(d, q));
+}
+
+// The instalment that a solve reads: the instalment box, less the charge
+// per instalment that the last plan added, as long as the box still shows
+// the sum that plan wrote (the user may have changed the charge since; what
+// counts is the charge in the sum). Throws StepFailure when the box holds no
+// number.
+double rataSenzaSpesa(const MutuoDati &d, const AmortisationPlan::Valori &v)
+{
+    const double rata = ItalianNumber::read(d.txtRata);
+    if (!v.RataConSpesa.isEmpty() && d.txtRata == v.RataConSpesa)
+        return rata - v.SpesaRata;
+    return rata;
 }
 
 // A first line, an empty line and the names, one a line.
@@ -101,7 +116,8 @@ QString controllaDati(const MutuoDati &d, std::initializer_list<Quantita> lette,
 
 // The plan from the boxes into the list and the totals. A count that is not
 // a whole number of instalments from 1 to 32767 gives a message and no plan;
-// a date that is not a date gives no plan.
+// a date that is not a date gives a message, no plan and no totals, so that
+// nothing of an earlier loan stands beside the new figures.
 Esito piano(MutuoDati &d, AmortisationPlan::Valori &v, const FrequenzeRata::Voce &f)
 {
     if (QString m = controllaNumeroRate(d); !m.isEmpty())
@@ -111,8 +127,12 @@ Esito piano(MutuoDati &d, AmortisationPlan::Valori &v, const FrequenzeRata::Voce
     AmortisationPlan::Risultato p;
     if (!Step::run([&] { p = AmortisationPlan::PianoAmm(c, f.mesi, f.rateAnno, v); }))
         return {controllaNumeroRate(d)};
-    if (!p.costruito)
-        return {QString(), true};
+    if (!p.costruito) {
+        d.totmutuo.clear();
+        d.TotIntM.clear();
+        d.TSpese.clear();
+        return {DataNonValida, true};
+    }
     if (p.rata)
         d.txtRata = *p.rata;
     d.LstPianoAmm += p.righe;
@@ -139,7 +159,9 @@ Esito calcolaRata(MutuoDati &d, AmortisationPlan::Valori &v, const FrequenzeRata
     });
     if (!fatto)
         return {CalcoloImpossibile};
+    // The box holds the instalment alone until the plan adds the charge.
     d.txtRata = NumberFormat::format(v.Rata, PatternEuro);
+    v.RataConSpesa.clear();
     return piano(d, v, f);
 }
 
@@ -151,7 +173,7 @@ Esito calcolaTasso(MutuoDati &d, AmortisationPlan::Valori &v, const FrequenzeRat
     std::optional<int> passo;
     Step::run([&] {
         passo = LoanFormulas::TassoAnnuo(leggi(d, Quantita::Importo), leggi(d, Quantita::NumeroRate),
-                                         leggi(d, Quantita::Rata), f.rateAnno);
+                                         rataSenzaSpesa(d, v), f.rateAnno);
     });
     if (!passo)
         return {CalcoloImpossibile};
@@ -163,7 +185,8 @@ Esito calcolaTasso(MutuoDati &d, AmortisationPlan::Valori &v, const FrequenzeRat
 Esito calcolaNumeroRate(MutuoDati &d, AmortisationPlan::Valori &v, const FrequenzeRata::Voce &f)
 {
     const auto importo = ItalianNumber::tryRead(d.txtImporto);
-    const auto rata = ItalianNumber::tryRead(d.txtRata);
+    std::optional<double> rata;
+    Step::run([&] { rata = rataSenzaSpesa(d, v); });
     const auto tasso = ItalianNumber::tryRead(d.txtTasso);
     std::optional<double> NumRateCalcolato;
     if (importo && rata && tasso)
@@ -181,7 +204,7 @@ Esito calcolaImporto(MutuoDati &d, AmortisationPlan::Valori &v, const FrequenzeR
     double ImportoCalcolato = 0;
     const bool fatto = Step::run([&] {
         ImportoCalcolato = LoanFormulas::ImportoMutuo(leggi(d, Quantita::Tasso), f.rateAnno,
-                                                      leggi(d, Quantita::NumeroRate), leggi(d, Quantita::Rata));
+                                                      leggi(d, Quantita::NumeroRate), rataSenzaSpesa(d, v));
     });
     if (!fatto)
         return {CalcoloImpossibile};
@@ -234,16 +257,22 @@ SoluzioneMutuo::Esito SoluzioneMutuo::Conferma(MutuoDati &d, AmortisationPlan::V
         d.txtData = oggi.toString(QStringLiteral("dd/MM/yyyy"));
     d.LstPianoAmm.clear();
     const FrequenzeRata::Voce &f = FrequenzeRata::di(d.frequenza);
-    const std::optional<Quantita> x = incognita(d);
-    if (!x)
-        return {datiMancanti(d)};
-    switch (*x) {
-    case Quantita::Rata: return calcolaRata(d, valori, f);
-    case Quantita::Tasso: return calcolaTasso(d, valori, f);
-    case Quantita::NumeroRate: return calcolaNumeroRate(d, valori, f);
-    case Quantita::Importo: return calcolaImporto(d, valori, f);
+    Esito esito;
+    if (const std::optional<Quantita> x = incognita(d); !x) {
+        esito = {datiMancanti(d)};
+    } else {
+        switch (*x) {
+        case Quantita::Rata: esito = calcolaRata(d, valori, f); break;
+        case Quantita::Tasso: esito = calcolaTasso(d, valori, f); break;
+        case Quantita::NumeroRate: esito = calcolaNumeroRate(d, valori, f); break;
+        case Quantita::Importo: esito = calcolaImporto(d, valori, f); break;
+        }
     }
-    return {};
+    // A rate beside a press that went wrong would be the rate of figures the
+    // user did not ask for.
+    if (!esito.calcolaTaeg())
+        d.TxtTaeg.clear();
+    return esito;
 }
 
 void SoluzioneMutuo::CalcolaTaeg(MutuoDati &d)

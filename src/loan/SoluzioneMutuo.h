@@ -33,13 +33,20 @@ public:
     {
         QString messaggio;          // to show, empty for none
         bool dataNonValida = false; // no plan for want of a date: the focus goes to the date box
+
+        // Whether the press goes on to the annual percentage rate: not when
+        // it ended in a message.
+        bool calcolaTaeg() const { return messaggio.isEmpty(); }
     };
 
     // The press up to the annual percentage rate: an empty date becomes
     // `oggi`, the plan is emptied, and the unknown quantity is computed and
-    // written with the plan and its totals. A message leaves the plan empty
-    // and the other results as they were. `valori` are the working values of
-    // the loan, kept from one press to the next.
+    // written with the plan and its totals. A message leaves the plan and
+    // the annual percentage rate empty and the other results as they were,
+    // but for a date that is not a date, which empties the totals too. A
+    // solve reads the instalment without the charge per instalment that the
+    // last plan added to it. `valori` are the working values of the loan,
+    // kept from one press to the next.
     static Esito Conferma(MutuoDati &d, AmortisationPlan::Valori &valori, const QDate &oggi);
 
     // The annual percentage rate of the boxes into TxtTaeg, empty for none.

@@ -4,6 +4,8 @@
 #include "common/RecordLayout.h"
 #include "common/Testo.h"
 
+#include <algorithm>
+
 namespace {
 
 const RecordLayout<RecTassi> &layout()
@@ -32,6 +34,13 @@ const RecordLayout<RecTassi> &layout()
 }
 
 } // namespace
+
+bool RecTassi::periodoValido(const QString &trimestre, const QString &anno)
+{
+    const auto cifra = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    return trimestre.size() == 1 && trimestre.at(0) >= QLatin1Char('1') && trimestre.at(0) <= QLatin1Char('4')
+        && anno.size() == 4 && std::all_of(anno.cbegin(), anno.cend(), cifra);
+}
 
 void RecTassi::setPeriodo(const QString &key)
 {

@@ -25,6 +25,10 @@ struct RecTassi
     // The key with the blanks at both ends trimmed.
     QString periodo() const;
 
+    // Whether a quarter and a year make a key that the calculation looks
+    // up: a quarter digit "1" to "4" and a year of four digits.
+    static bool periodoValido(const QString &trimestre, const QString &anno);
+
     QByteArray toBytes() const;
     static RecTassi fromBytes(const QByteArray &bytes);
 };

@@ -79,6 +79,10 @@ void ScaricaTassi::impostaServer(const QString &server, const QString &utente, c
 
 bool ScaricaTassi::indirizzo(const QString &remoto, QByteArray &url)
 {
+    if (server_.trimmed().isEmpty()) {
+        errore_ = QStringLiteral("il file VRN.ini non indica il server dei tassi");
+        return false;
+    }
     const ServerTassi s = ServerTassi::leggi(server_);
     if (!s.valido()) {
         errore_ = QStringLiteral("indirizzo del server non valido");

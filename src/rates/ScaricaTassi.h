@@ -49,7 +49,7 @@ public:
 private:
     // The address of a remote file on the server of the settings (of the
     // account's folder for an empty name); false, with the message, when
-    // the setting is no valid address.
+    // the settings name no server or the setting is no valid address.
     bool indirizzo(const QString &remoto, QByteArray &url);
     bool esegui(const QByteArray &url, void *destinazione);
 

@@ -385,6 +385,13 @@ void usurari::primoTrimestreEAnno()
 
 void usurari::salva()
 {
+    // A period stored under anything but its quarter and year would never
+    // be found by a calculation.
+    if (!RecTassi::periodoValido(senzaSpazi(Combo1->currentText()), senzaSpazi(Combo2->currentText()))) {
+        Dialogs::show(this, QStringLiteral("Scegli il trimestre e l'anno del periodo da salvare."), QString(),
+                      Dialogs::Ok, Dialogs::Warning);
+        return;
+    }
     RateTable &t = RateTable::instance();
     const QString chiave = chiaveImmessa();
     const int k = t.CercaPeriodo(chiave);

@@ -136,7 +136,6 @@ void TstTaeg::load()
     const QDate today = QDate::currentDate();
 
     QCOMPARE(t->mutuo->txtData->text(), today.toString(QStringLiteral("dd/MM/yyyy")));
-    QCOMPARE(t->MesiFrequenza, (std::array<qint16, 6>{1, 2, 3, 4, 6, 12}));
     QCOMPARE(t->contoCorrente->dal->date(), today);
     QCOMPARE(t->contoCorrente->al->date(), today);
 

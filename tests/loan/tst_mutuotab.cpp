@@ -53,6 +53,7 @@ private slots:
     void messageBox_data();
     void messageBox();
     void notADate();
+    void solvedBackAfterAPlanWithACharge();
     void busyPointer();
     void amountFilter();
     void rateFilter();
@@ -288,7 +289,7 @@ void TstMutuoTab::frequencyOption()
 
 // A press that ends in a message: the message box, shown under the busy
 // pointer; the list stays empty, the totals keep their texts, and the
-// annual percentage rate is computed all the same.
+// annual percentage rate is empty.
 void TstMutuoTab::messageBox_data()
 {
     QTest::addColumn<QString>("importo");
@@ -325,22 +326,55 @@ void TstMutuoTab::messageBox()
     QCOMPARE(QApplication::focusWidget(), box("txtImporto"));
     QCOMPARE(c<QListWidget>("LstPianoAmm")->count(), 0);
     QCOMPARE(box("totmutuo")->text(), QStringLiteral("earlier"));
-    QVERIFY(box("TxtTaeg")->text() != QStringLiteral("earlier"));
+    QVERIFY(box("TxtTaeg")->text().isEmpty());
 }
 
 void TstMutuoTab::notADate()
 {
     fill("1.000", "4", "12");
+    press();
+    QCOMPARE(box("TxtTaeg")->text(), QStringLiteral("12,68"));
+    box("txtImporto")->setText(QStringLiteral("2.000"));
     box("txtData")->setText(QStringLiteral("1/4/2011"));
     press();
-    QVERIFY(dialogs_->messages.isEmpty());
+    QCOMPARE(dialogs_->messages.size(), 1);
+    const auto &m = dialogs_->messages.first();
+    QCOMPARE(m.text, QString::fromUtf8("La data di erogazione non è valida: scrivila come gg/mm/aaaa."));
+    QCOMPARE(m.title, QStringLiteral("ATTENZIONE"));
+    QCOMPARE(m.icon, Dialogs::Critical);
     QCOMPARE(c<QListWidget>("LstPianoAmm")->count(), 0);
+    QCOMPARE(box("txtRata")->text(), QStringLiteral("512,56"));
+    for (const char *name : {"totmutuo", "TotIntM", "TSpese", "TxtTaeg"})
+        QVERIFY2(box(name)->text().isEmpty(), name);
     QCOMPARE(QApplication::focusWidget(), box("txtImporto"));
 
     box("txtData")->clear();
     press();
     QCOMPARE(box("txtData")->text(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     QCOMPARE(c<QListWidget>("LstPianoAmm")->count(), 15);
+}
+
+// The loan of 100.000 in 240 monthly instalments at 5 % with a charge of 10
+// an instalment, solved back for its rate and then for its count.
+void TstMutuoTab::solvedBackAfterAPlanWithACharge()
+{
+    fill("100.000", "240", "5");
+    box("SpesaM")->setText(QStringLiteral("10"));
+    leave(box("SpesaM"));
+    press();
+    QCOMPARE(box("txtRata")->text(), QStringLiteral("669,96"));
+    const QString taeg = box("TxtTaeg")->text();
+    box("txtTasso")->clear();
+    press();
+    QCOMPARE(box("txtTasso")->text(), QStringLiteral("5"));
+    QCOMPARE(box("txtRata")->text(), QStringLiteral("669,96"));
+    QCOMPARE(box("TotIntM")->text(), QStringLiteral("58.390,41"));
+    QCOMPARE(box("TxtTaeg")->text(), taeg);
+    box("txtNumRate")->clear();
+    press();
+    QCOMPARE(box("txtNumRate")->text(), QStringLiteral("240"));
+    QCOMPARE(box("txtRata")->text(), QStringLiteral("669,96"));
+    QVERIFY(dialogs_->messages.isEmpty());
 }
 
 void TstMutuoTab::busyPointer()

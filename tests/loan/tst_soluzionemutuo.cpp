@@ -24,6 +24,8 @@ private slots:
     void instalment();
     void solvedAfterEmptying_data();
     void solvedAfterEmptying();
+    void chargeChangedAfterAPlan();
+    void instalmentNotTheSumOfAPlan();
     void countImpossible();
     void rateOutOfReach();
     void shortLoanPlan();
@@ -42,7 +44,8 @@ private:
     // The box of that name in the loan's data.
     QString &box(const char *name);
     void fill(const QString &importo, const QString &numRate, const QString &tasso);
-    // The press: the solve, its message noted, then the annual percentage rate.
+    // The press: the solve, its message noted, then the annual percentage
+    // rate unless the press ended in a message.
     void press();
     QStringList plan() const { return d_.LstPianoAmm; }
 
@@ -92,7 +95,8 @@ void TstSoluzioneMutuo::press()
     if (!esito.messaggio.isEmpty())
         messages_ << esito.messaggio;
     focusToDate_ = esito.dataNonValida;
-    SoluzioneMutuo::CalcolaTaeg(d_);
+    if (esito.calcolaTaeg())
+        SoluzioneMutuo::CalcolaTaeg(d_);
 }
 
 void TstSoluzioneMutuo::instalment()
@@ -117,29 +121,92 @@ void TstSoluzioneMutuo::instalment()
 }
 
 // After a first press all four boxes are filled; emptying one of them and
-// pressing again solves for it.
+// pressing again solves for it. After a plan with a charge per instalment
+// the instalment box shows the instalment plus the charge; the solve takes
+// the charge off again, so the loan solves back to what it was, while the
+// box and the annual percentage rate keep the sum.
 void TstSoluzioneMutuo::solvedAfterEmptying_data()
 {
+    QTest::addColumn<QString>("charge");
     QTest::addColumn<QString>("emptied");
     QTest::addColumn<QString>("solved");
-    QTest::newRow("rate: the first grid rate reaching 659,96 is 5,0001") << "txtTasso" << "5";
-    QTest::newRow("count") << "txtNumRate" << "240";
-    QTest::newRow("amount") << "txtImporto" << "100.000,65";
+    QTest::addColumn<QString>("instalment");
+    QTest::newRow("rate: the first grid rate reaching 659,96 is 5,0001") << "0" << "txtTasso" << "5" << "659,96";
+    QTest::newRow("count") << "0" << "txtNumRate" << "240" << "659,96";
+    QTest::newRow("amount") << "0" << "txtImporto" << "100.000,65" << "659,96";
+    QTest::newRow("rate, charge 10") << "10" << "txtTasso" << "5" << "669,96";
+    QTest::newRow("count, charge 10") << "10" << "txtNumRate" << "240" << "669,96";
+    QTest::newRow("amount, charge 10") << "10" << "txtImporto" << "100.000,65" << "669,96";
 }
 
 void TstSoluzioneMutuo::solvedAfterEmptying()
 {
+    QFETCH(QString, charge);
     QFETCH(QString, emptied);
     QFETCH(QString, solved);
+    QFETCH(QString, instalment);
     fill("100.000", "240", "5");
+    box("SpesaM") = charge;
     press();
+    QCOMPARE(box("txtRata"), instalment);
+    const QString taeg = box("TxtTaeg");
     box(qPrintable(emptied)).clear();
     press();
     QVERIFY(messages_.isEmpty());
     QCOMPARE(box(qPrintable(emptied)), solved);
-    QCOMPARE(box("txtRata"), QStringLiteral("659,96"));
+    QCOMPARE(box("txtRata"), instalment);
     QCOMPARE(plan().size(), 251);
     QCOMPARE(plan().at(5).right(13), QStringLiteral("        5,000"));
+    if (emptied != QStringLiteral("txtImporto")) { // the same loan again
+        QCOMPARE(box("TotIntM"), QStringLiteral("58.390,41"));
+        QCOMPARE(box("TxtTaeg"), taeg);
+    }
+}
+
+// The charge taken off is the one the last plan added, not the one in its
+// box now.
+void TstSoluzioneMutuo::chargeChangedAfterAPlan()
+{
+    fill("100.000", "240", "5");
+    box("SpesaM") = QStringLiteral("10");
+    press();
+    box("SpesaM") = QStringLiteral("20");
+    box("txtTasso").clear();
+    press();
+    QCOMPARE(box("txtTasso"), QStringLiteral("5"));
+    QCOMPARE(box("txtRata"), QStringLiteral("679,96"));
+    box("txtTasso").clear();
+    press();
+    QCOMPARE(box("txtTasso"), QStringLiteral("5"));
+    QCOMPARE(box("txtRata"), QStringLiteral("679,96"));
+    QVERIFY(messages_.isEmpty());
+}
+
+// An instalment box that does not show the sum a plan wrote is read as it
+// stands.
+void TstSoluzioneMutuo::instalmentNotTheSumOfAPlan()
+{
+    fill("100.000", "240", "5");
+    box("SpesaM") = QStringLiteral("10");
+    press();
+    box("txtRata") = QStringLiteral("659,96"); // written over
+    box("txtNumRate").clear();
+    press();
+    QCOMPARE(box("txtNumRate"), QStringLiteral("240"));
+    QCOMPARE(box("txtRata"), QStringLiteral("669,96"));
+
+    // The instalment computed again without a plan (the date is not one):
+    // the same text as the sum of the earlier plan, but no charge in it.
+    box("SpesaM") = QStringLiteral("0");
+    box("txtImporto") = QStringLiteral("101.516");
+    box("txtData") = QStringLiteral("1/4/2011");
+    press();
+    QCOMPARE(box("txtRata"), QStringLiteral("669,96"));
+    box("txtData") = QStringLiteral("15/03/2011");
+    box("txtNumRate").clear();
+    press();
+    QCOMPARE(box("txtNumRate"), QStringLiteral("240"));
+    QCOMPARE(box("txtRata"), QStringLiteral("669,96"));
 }
 
 void TstSoluzioneMutuo::countImpossible()
@@ -155,6 +222,7 @@ void TstSoluzioneMutuo::countImpossible()
     QCOMPARE(plan().size(), 0);
     QVERIFY(box("txtNumRate").isEmpty());
     QCOMPARE(box("totmutuo"), totals);
+    QVERIFY(box("TxtTaeg").isEmpty());
 }
 
 void TstSoluzioneMutuo::rateOutOfReach()
@@ -218,7 +286,8 @@ void TstSoluzioneMutuo::apr_data()
     QTest::newRow("5,28") << "100.000" << "240" << "5" << "1.000" << "2" << "5,28";
     QTest::newRow("12,68") << "1.000" << "4" << "12" << "0" << "0" << "12,68";
     QTest::newRow("17,00") << "1.000" << "4" << "12" << "0" << "2" << "17,00";
-    QTest::newRow("first press, only the amount") << "100.000" << "" << "" << "0" << "0" << ",00";
+    QTest::newRow("only the amount: a message, no rate") << "100.000" << "" << "" << "0" << "0" << "";
+    QTest::newRow("only the amount and the rate: a message, no rate") << "100.000" << "" << "7" << "0" << "0" << "";
     QTest::newRow("initial charges emptied count as 0") << "1.000" << "4" << "12" << "" << "0" << "12,68";
 }
 
@@ -297,17 +366,27 @@ void TstSoluzioneMutuo::missingOrUnusableData()
     QCOMPARE(messages_.first(), message);
     QCOMPARE(plan().size(), 0);
     QCOMPARE(box("totmutuo"), QStringLiteral("earlier"));
-    QVERIFY(box("TxtTaeg") != QStringLiteral("earlier")); // the rate is computed all the same
+    QVERIFY(box("TxtTaeg").isEmpty()); // no rate beside a message
 }
 
+// A date that is not a date: the new instalment, a message, and nothing of
+// the earlier loan's plan, totals and rate beside it.
 void TstSoluzioneMutuo::notADate()
 {
     fill("1.000", "4", "12");
+    box("SpesaM") = QStringLiteral("2");
+    press();
+    QCOMPARE(box("TotIntM"), QStringLiteral("25,12"));
+    box("txtImporto") = QStringLiteral("2.000");
     box("txtData") = QStringLiteral("1/4/2011");
     press();
-    QVERIFY(messages_.isEmpty());
+    const QString message = QString::fromUtf8("La data di erogazione non è valida: scrivila come gg/mm/aaaa.");
+    QCOMPARE(messages_, QStringList{message});
     QCOMPARE(plan().size(), 0);
     QVERIFY(focusToDate_);
+    QCOMPARE(box("txtRata"), QStringLiteral("512,56"));
+    for (const char *name : {"totmutuo", "TotIntM", "TSpese", "TxtTaeg"})
+        QVERIFY2(box(name).isEmpty(), name);
 
     box("txtData").clear();
     press();
@@ -337,6 +416,7 @@ void TstSoluzioneMutuo::everyFrequency_data()
 {
     QTest::addColumn<Frequenza>("frequenza");
     QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("months");         // between two instalments
     QTest::addColumn<QString>("count");      // suggested from 5 years, and solved
     QTest::addColumn<QString>("instalment");
     QTest::addColumn<QString>("firstDue");
@@ -344,18 +424,18 @@ void TstSoluzioneMutuo::everyFrequency_data()
     QTest::addColumn<QString>("amount");     // solved from the instalment shown
     QTest::addColumn<QString>("rate");       // solved from the instalment shown
     QTest::addColumn<QString>("taeg");       // no charges
-    QTest::newRow("monthly") << Frequenza::Mensile << "Mensile" << "60" << "193,33" << "15/04/2011"
+    QTest::newRow("monthly") << Frequenza::Mensile << "Mensile" << 1 << "60" << "193,33" << "15/04/2011"
                              << "1,08 192,25 0,00 193,33 0,00" << "10.000,10" << "6" << "6,18";
-    QTest::newRow("every two months") << Frequenza::Bimestrale << "Bimestrale" << "30" << "387,48" << "15/05/2011"
+    QTest::newRow("every two months") << Frequenza::Bimestrale << "Bimestrale" << 2 << "30" << "387,48" << "15/05/2011"
                                       << "3,76 383,72 0,00 387,48 0,00" << "9.999,97" << "5,999" << "6,15";
-    QTest::newRow("quarterly") << Frequenza::Trimestrale << "Trimestrale" << "20" << "582,46" << "15/06/2011"
+    QTest::newRow("quarterly") << Frequenza::Trimestrale << "Trimestrale" << 3 << "20" << "582,46" << "15/06/2011"
                                << "8,66 573,80 0,00 582,46 0,00" << "10.000,05" << "6" << "6,15";
-    QTest::newRow("every four months") << Frequenza::Quadrimestrale << "Quadrimestrale" << "15" << "778,25"
+    QTest::newRow("every four months") << Frequenza::Quadrimestrale << "Quadrimestrale" << 4 << "15" << "778,25"
                                        << "15/07/2011" << "15,17 763,08 0,00 778,25 0,01" << "9.999,94" << "5,999"
                                        << "6,12";
-    QTest::newRow("half-yearly") << Frequenza::Semestrale << "Semestrale" << "10" << "1.172,31" << "15/09/2011"
+    QTest::newRow("half-yearly") << Frequenza::Semestrale << "Semestrale" << 6 << "10" << "1.172,31" << "15/09/2011"
                                  << "34,20 1.138,11 0,00 1.172,31 0,00" << "10.000,04" << "6" << "6,10";
-    QTest::newRow("yearly") << Frequenza::Annuale << "Annuale" << "5" << "2.373,96" << "15/03/2012"
+    QTest::newRow("yearly") << Frequenza::Annuale << "Annuale" << 12 << "5" << "2.373,96" << "15/03/2012"
                             << "134,36 2.239,60 0,00 2.373,96 0,01" << "9.999,98" << "6" << "6,00";
 }
 
@@ -363,6 +443,7 @@ void TstSoluzioneMutuo::everyFrequency()
 {
     QFETCH(Frequenza, frequenza);
     QFETCH(QString, caption);
+    QFETCH(int, months);
     QFETCH(QString, count);
     QFETCH(QString, instalment);
     QFETCH(QString, firstDue);
@@ -371,6 +452,7 @@ void TstSoluzioneMutuo::everyFrequency()
     QFETCH(QString, rate);
     QFETCH(QString, taeg);
     QCOMPARE(QLatin1String(FrequenzeRata::di(frequenza).nome), caption);
+    QCOMPARE(int(FrequenzeRata::di(frequenza).mesi), months);
     QCOMPARE(SoluzioneMutuo::numeroRateSuggerito(QStringLiteral("5"), frequenza), count);
 
     d_.frequenza = frequenza;

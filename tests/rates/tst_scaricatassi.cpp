@@ -429,9 +429,13 @@ void TstScaricaTassi::refusedLogin()
 void TstScaricaTassi::malformedServerSettingIsAConnectionFailure_data()
 {
     QTest::addColumn<QString>("setting");
-    QTest::newRow("empty") << QString();
-    QTest::newRow("account in the address") << QStringLiteral("user:pw@127.0.0.1");
-    QTest::newRow("port out of range") << QStringLiteral("127.0.0.1:70000");
+    QTest::addColumn<QString>("reason");
+    const QString nessuno = QStringLiteral("il file VRN.ini non indica il server dei tassi");
+    const QString nonValido = QStringLiteral("indirizzo del server non valido");
+    QTest::newRow("empty") << QString() << nessuno;
+    QTest::newRow("blanks only") << QStringLiteral(" \t ") << nessuno;
+    QTest::newRow("account in the address") << QStringLiteral("user:pw@127.0.0.1") << nonValido;
+    QTest::newRow("port out of range") << QStringLiteral("127.0.0.1:70000") << nonValido;
 }
 
 void TstScaricaTassi::malformedServerSettingIsAConnectionFailure()
@@ -439,13 +443,13 @@ void TstScaricaTassi::malformedServerSettingIsAConnectionFailure()
     // A setting that names no server says nothing about the computer's
     // connection: the login is what fails, and the user is told so.
     QFETCH(QString, setting);
+    QFETCH(QString, reason);
     writeSettings(setting);
     const QByteArray rates = local("NtassiU.dat");
     download();
     QCOMPARE(dialogs_->messages.size(), 1);
     const Dialogs::Message &m = dialogs_->messages.first();
-    QVERIFY2(m.text.startsWith(QStringLiteral("connessione - ")), qPrintable(m.text));
-    QVERIFY(m.text.size() > QStringLiteral("connessione - ").size());
+    QCOMPARE(m.text, QStringLiteral("connessione - ") + reason);
     QCOMPARE(m.title, Dialogs::programTitle());
     QCOMPARE(m.buttons, Dialogs::Ok);
     QCOMPARE(m.icon, Dialogs::NoIcon);

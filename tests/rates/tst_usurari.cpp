@@ -42,7 +42,9 @@ private slots:
     void saveLeavesUnreadBoxesAtZero();
     void recallFillsEveryBox();
     void largeValueShiftsItsLine();
-    void emptyKeySave();
+    void emptyKeyListed();
+    void saveWithoutQuarterOrYear_data();
+    void saveWithoutQuarterOrYear();
     void fullTableRefusesANewPeriod();
     void saveThatCannotBeWrittenChangesNothing();
     void unmatchedEntryChangesNothing();
@@ -473,27 +475,68 @@ void TstUsurari::largeValueShiftsItsLine()
              QStringLiteral("                2° S.  0,00   0,00   0,00   0,00   0,00   0,00"));
 }
 
-void TstUsurari::emptyKeySave()
+// A period stored under an empty key (five blanks) by an earlier version is
+// listed with an empty year and quarter, and recalled.
+void TstUsurari::emptyKeyListed()
 {
-    type("TM1", QStringLiteral("3"));
-    QCOMPARE(w<QComboBox>("Combo1")->currentText(), QString());
-    QTest::mouseClick(w("OK"), Qt::LeftButton);
+    writeRates({period(QStringLiteral("22011"), 10), period(QStringLiteral("12012"), 20), period(QString(), 3)});
+    openWindow();
     QCOMPARE(RateTable::instance().NumTassi, qint16(3));
     QCOMPARE(fileBytes("NtassiU.dat").mid(2 * 67 + 2, 5), QByteArray("     "));
     QCOMPARE(periodList().first(), QStringLiteral("      ° trim. "));
     QCOMPARE(prefixes().first(), QStringLiteral("     A"));
     QCOMPARE(shownLines().first().left(22), QStringLiteral("  ° trim.       1° S. "));
-    // The same empty key is found again.
-    type("TM1", QStringLiteral("4"));
-    w<QComboBox>("Combo1")->setCurrentIndex(-1);
-    w<QComboBox>("Combo2")->setCurrentIndex(-1);
-    dialogs_->answers.enqueue(Dialogs::Ok);
+    recall(0);
+    QCOMPARE(text("TM1"), QStringLiteral("3,10"));
+}
+
+// The window opens with no quarter and no year chosen; a save without both,
+// or with a quarter or a year that is not one, would store a period no
+// calculation finds. It says so and writes nothing.
+void TstUsurari::saveWithoutQuarterOrYear_data()
+{
+    QTest::addColumn<QString>("quarter");
+    QTest::addColumn<QString>("year");
+    QTest::newRow("neither, as the window opens") << "" << "";
+    QTest::newRow("no year") << "1" << "";
+    QTest::newRow("no quarter") << "" << "2011";
+    QTest::newRow("no quarter digit") << "5" << "2011";
+    QTest::newRow("a year of two digits") << "1" << "11";
+    QTest::newRow("quarter and year run together") << "12" << "011";
+}
+
+void TstUsurari::saveWithoutQuarterOrYear()
+{
+    QFETCH(QString, quarter);
+    QFETCH(QString, year);
+    const QByteArray rates = fileBytes("NtassiU.dat");
+    const QByteArray count = fileBytes("NRectassiU.dat");
+    QCOMPARE(w<QComboBox>("Combo1")->currentText(), QString());
+    QCOMPARE(w<QComboBox>("Combo2")->currentText(), QString());
+    for (const auto &[combo, typed] : {std::pair{"Combo1", quarter}, std::pair{"Combo2", year}}) {
+        if (!typed.isEmpty())
+            w<QComboBox>(combo)->setEditText(typed);
+    }
+    type("TM1", QStringLiteral("3"));
+    QTest::mouseClick(w("OK"), Qt::LeftButton);
+    QCOMPARE(dialogs_->messages.size(), 1);
+    const Dialogs::Message &m = dialogs_->messages.first();
+    QCOMPARE(m.text, QStringLiteral("Scegli il trimestre e l'anno del periodo da salvare."));
+    QCOMPARE(m.buttons, Dialogs::Buttons(Dialogs::Ok));
+    QCOMPARE(fileBytes("NtassiU.dat"), rates);
+    QCOMPARE(fileBytes("NRectassiU.dat"), count);
+    QCOMPARE(RateTable::instance().NumTassi, qint16(2));
+    QCOMPARE(periodList().size(), 2);
+    // What the user typed stays, to be saved once the period is chosen.
+    QCOMPARE(text("TM1"), QStringLiteral("3,00"));
+    QCOMPARE(w<QComboBox>("Combo1")->currentText(), quarter);
+    choose("Combo1", QStringLiteral("1"));
+    choose("Combo2", QStringLiteral("2011"));
     QTest::mouseClick(w("OK"), Qt::LeftButton);
     QCOMPARE(dialogs_->messages.size(), 1);
     QCOMPARE(RateTable::instance().NumTassi, qint16(3));
-    QCOMPARE(RateTable::instance().TabTassi[3].Medio1, 4.0f);
-    recall(0);
-    QCOMPARE(text("TM1"), QStringLiteral("4,00"));
+    QCOMPARE(RateTable::instance().TabTassi[3].periodo(), QStringLiteral("12011"));
+    QCOMPARE(RateTable::instance().TabTassi[3].Medio1, 3.0f);
 }
 
 void TstUsurari::fullTableRefusesANewPeriod()
