@@ -24,6 +24,8 @@ private slots:
     void storedHashOfAnotherForm();
     void costsAroundTheOwn_data();
     void costsAroundTheOwn();
+    void hashesOfOtherWriters_data();
+    void hashesOfOtherWriters();
     void settingsFileIsOwnerOnly();
     void fileTests();
     void leapYears_data();
@@ -205,6 +207,7 @@ void TstMainModule::wholePasswordCounts_data()
     QTest::newRow("72 characters, the last differs") << a72 << a72.left(71) + QLatin1Char('b') << false;
     QTest::newRow("73 characters, typed without the last") << a72 + QLatin1Char('x') << a72 << false;
     QTest::newRow("72 characters, typed with one more") << a72 << a72 + QLatin1Char('x') << false;
+    QTest::newRow("71 characters, typed with one more") << a72.left(71) << a72 << false;
     QTest::newRow("80 characters, the same") << a72 + QStringLiteral("12345678") << a72 + QStringLiteral("12345678")
                                              << true;
     QTest::newRow("80 characters, the 76th differs")
@@ -238,7 +241,7 @@ void TstMainModule::storedHashOfAnotherForm_data()
     QTest::newRow("cost 99") << 4 << QByteArray("99");
     QTest::newRow("cost 04") << 4 << QByteArray("04");
     QTest::newRow("cost not a number") << 4 << QByteArray("1x");
-    QTest::newRow("other variant 2a") << 0 << QByteArray("$2a$");
+    QTest::newRow("other variant 2x") << 0 << QByteArray("$2x$");
     QTest::newRow("other scheme") << 0 << QByteArray("$6$r");
     QTest::newRow("character outside the alphabet") << 40 << QByteArray("*");
     QTest::newRow("one character short") << 59 << QByteArray(" ");
@@ -273,6 +276,39 @@ void TstMainModule::costsAroundTheOwn()
     mm().Imposta.HashPassword = RecordBuffer::fixedText(QString::fromLatin1(hash), 60);
     QVERIFY(mm().PasswordValida(QStringLiteral("segreto")));
     QVERIFY(!mm().PasswordValida(QStringLiteral("Segreto")));
+}
+
+void TstMainModule::hashesOfOtherWriters_data()
+{
+    QTest::addColumn<QByteArray>("prefix");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("other"); // a password that must be refused
+    const QString long80 = QString(72, QLatin1Char('a')) + QStringLiteral("12345678");
+    const QString e40 = QString(40, QChar(0x00e9)); // 80 bytes in UTF-8
+    for (const char *prefix : {"$2b$", "$2a$", "$2y$"}) {
+        const QByteArray p(prefix);
+        QTest::addRow("%s, short", prefix) << p << QStringLiteral("segreto") << QStringLiteral("Segreto");
+        QTest::addRow("%s, 72 bytes", prefix) << p << long80.left(72) << long80.left(71);
+        QTest::addRow("%s, 80 bytes", prefix) << p << long80 << QStringLiteral("b") + long80.mid(1);
+        QTest::addRow("%s, 80 bytes accented", prefix) << p << e40 << QStringLiteral("e") + e40.mid(1);
+    }
+}
+
+// A hash made elsewhere, or by the program before long passwords went in
+// as their digest: bcrypt of the password's bytes as crypt(3) reads them.
+void TstMainModule::hashesOfOtherWriters()
+{
+    QFETCH(QByteArray, prefix);
+    QFETCH(QString, password);
+    QFETCH(QString, other);
+    char setting[CRYPT_GENSALT_OUTPUT_SIZE];
+    QVERIFY(crypt_gensalt_rn(prefix.constData(), 10, nullptr, 0, setting, int(sizeof setting)));
+    crypt_data data{};
+    const char *hash = crypt_rn(password.toUtf8().constData(), setting, &data, int(sizeof data));
+    QVERIFY(hash && QByteArray(hash).startsWith(prefix));
+    mm().Imposta.HashPassword = RecordBuffer::fixedText(QString::fromLatin1(hash), 60);
+    QVERIFY(mm().PasswordValida(password));
+    QVERIFY(!mm().PasswordValida(other));
 }
 
 void TstMainModule::settingsFileIsOwnerOnly()
