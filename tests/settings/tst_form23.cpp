@@ -664,7 +664,8 @@ void TstForm23::saveFailureGivesTheReasonInWordsForTheUser()
     const auto cannot = [](const QString &path, const QString &reason) {
         return QStringLiteral("Il file \"%1\" non si può scrivere:\n%2").arg(path, reason);
     };
-    const QString notRegular = QStringLiteral("\"%1\" non è un file ordinario").arg(settings);
+    // The path is named once, by the message.
+    const QString notRegular = QStringLiteral("non è un file ordinario");
     const QString oneFile = QStringLiteral("\n\nLe impostazioni di questo file non sono cambiate.");
 
     QTemporaryDir elsewhere;

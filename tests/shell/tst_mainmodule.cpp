@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <crypt.h>
+#include <unistd.h>
 
 class TstMainModule : public QObject
 {
@@ -325,6 +326,18 @@ void TstMainModule::settingsFileIsOwnerOnly()
     mm().MemorizzaPassword(QStringLiteral("segreto"));
     mm().scriviImposta();
     QCOMPARE(permissions("Imposta.DAT"), ownerOnly);
+    // ... or when read at start; but not a file with another name as well
+    // (a hard link), which may be someone else's.
+    QVERIFY(QFile::setPermissions(dir_.filePath("Imposta.DAT"), ownerOnly | QFileDevice::ReadOther));
+    mm().leggiImposta();
+    QCOMPARE(permissions("Imposta.DAT"), ownerOnly);
+    QVERIFY(QFile::setPermissions(dir_.filePath("Imposta.DAT"), ownerOnly | QFileDevice::ReadOther));
+    QCOMPARE(::link(QFile::encodeName(dir_.filePath("Imposta.DAT")).constData(),
+                    QFile::encodeName(dir_.filePath("altro-nome")).constData()),
+             0);
+    mm().leggiImposta();
+    QCOMPARE(permissions("Imposta.DAT"), ownerOnly | QFileDevice::ReadOther);
+    QCOMPARE(permissions("altro-nome"), ownerOnly | QFileDevice::ReadOther);
 }
 
 void TstMainModule::fileTests()
