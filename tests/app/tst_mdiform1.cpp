@@ -123,7 +123,8 @@ void TstMDIForm1::firstStart()
     const MainModule &mm = MainModule::instance();
     QCOMPARE(mm.PercorsoDati, QDir(dir_.path()).absolutePath() + QLatin1Char('/'));
     QCOMPARE(mm.PercorsoReport, mm.PercorsoDati);
-    QCOMPARE(mm.FormatoImporti, QStringLiteral("#,###,###,##0"));
+    // Settings never written: two decimals, as the settings dialog designs.
+    QCOMPARE(mm.FormatoImporti, QStringLiteral("#,###,###,##0.00"));
     QVERIFY(!QFileInfo::exists(QDir(dir_.path()).filePath("VRN.ini"))); // settings are only read
 
     // The logo, then the calculation window in front of it, active.

@@ -1,6 +1,7 @@
 #include "calculation/ContoCorrenteTab.h"
 #include "app/Taeg.h"
 #include "common/ProgramSettings.h"
+#include "common/RecordBuffer.h"
 #include "common/Twips.h"
 #include "widgets/WebBrowser.h"
 #include "loan/MutuoTab.h"
@@ -54,6 +55,8 @@ private slots:
     void browserFollowsTheWindow();
     void startPageLoads();
     void unreachableStartPageChangesNothing();
+    void firstRunAmountsKeepTheirCents_data();
+    void firstRunAmountsKeepTheirCents();
 
 private:
     void start();
@@ -334,6 +337,38 @@ void TstTaeg::unreachableStartPageChangesNothing()
     QVERIFY(Forms::taeg().isLoaded());
     QCOMPARE(t->SSTab1->currentIndex(), 0);
     QCOMPARE(t->report->List1->count(), 3);
+}
+
+void TstTaeg::firstRunAmountsKeepTheirCents_data()
+{
+    QTest::addColumn<bool>("savedZero"); // the settings saved with 0 decimals
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("settings never saved") << false << "12,49";
+    QTest::newRow("saved with 0 decimals") << true << "12";
+}
+
+// The tab shows "Euro" chosen at start: before the settings are ever saved,
+// amounts keep two decimals, as the settings dialog's design has it.
+void TstTaeg::firstRunAmountsKeepTheirCents()
+{
+    QFETCH(bool, savedZero);
+    QFETCH(QString, shown);
+    if (savedZero) {
+        RecImposta r;
+        r.Riserva1 = RecordBuffer::fixedText(QStringLiteral("0"), 60);
+        QFile f(dir_.filePath(QLatin1String(RecImposta::FileName)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(r.toBytes());
+    }
+    start();
+    Taeg *t = taeg();
+    auto *box = t->contoCorrente->findChild<QLineEdit *>(QStringLiteral("intDare"));
+    QVERIFY(box);
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("12,49"));
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCOMPARE(box->text(), shown);
 }
 
 QTEST_MAIN(TstTaeg)

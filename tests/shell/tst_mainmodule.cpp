@@ -12,6 +12,8 @@ class TstMainModule : public QObject
 private slots:
     void init();
     void firstRunCreatesEmptyFiles();
+    void neverWrittenAndSavedZeros_data();
+    void neverWrittenAndSavedZeros();
     void settingsRecordLayout();
     void printOptionsLayout();
     void shortAndLongFiles();
@@ -53,11 +55,63 @@ void TstMainModule::firstRunCreatesEmptyFiles()
     mm().scegliFormatoImporti();
     QCOMPARE(QFileInfo(dir_.filePath("OpzStampa.DAT")).size(), qint64(0));
     QCOMPARE(QFileInfo(dir_.filePath("Imposta.DAT")).size(), qint64(0));
-    QCOMPARE(mm().Imposta.Decimali, qint16(0));
+    // Files never written stand for the settings dialog's design values.
+    QCOMPARE(mm().Imposta.Decimali, qint16(2));
     QCOMPARE(mm().Imposta.AccessoConPassword, qint16(0));
     QCOMPARE(mm().Imposta.NomeUtente, QByteArray(30, '\0'));
-    QCOMPARE(mm().OpzStampa.RighePagina, qint16(0));
-    QCOMPARE(mm().FormatoImporti, QStringLiteral("#,###,###,##0"));
+    QCOMPARE(mm().OpzStampa.RighePaginaVerticale, qint16(70));
+    QCOMPARE(mm().OpzStampa.RighePagina, qint16(45));
+    QCOMPARE(mm().OpzStampa.Orientamento, QByteArray("1"));
+    QCOMPARE(mm().FormatoImporti, QStringLiteral("#,###,###,##0.00"));
+}
+
+void TstMainModule::neverWrittenAndSavedZeros_data()
+{
+    QTest::addColumn<QByteArray>("impostaFile"); // "<missing>": no file
+    QTest::addColumn<QByteArray>("opzioniFile");
+    QTest::addColumn<int>("decimali");
+    QTest::addColumn<int>("verticale");
+    QTest::addColumn<int>("orizzontale");
+    QTest::addColumn<QString>("formato");
+    const QByteArray missing("<missing>");
+    QTest::newRow("missing") << missing << missing << 2 << 70 << 45 << "#,###,###,##0.00";
+    QTest::newRow("empty") << QByteArray() << QByteArray() << 2 << 70 << 45 << "#,###,###,##0.00";
+    // A record that holds 0 because the user saved 0 keeps it.
+    RecImposta zero;
+    zero.Riserva1 = RecordBuffer::fixedText(QStringLiteral("0"), 60);
+    RecOpzStampa zeroLines;
+    zeroLines.Orientamento = "2";
+    QTest::newRow("0 saved") << zero.toBytes() << zeroLines.toBytes() << 0 << 0 << 0 << "#,###,###,##0";
+    QTest::newRow("all zero bytes") << QByteArray(218, '\0') << QByteArray(55, '\0') << 0 << 0 << 0
+                                    << "#,###,###,##0";
+    QTest::newRow("short, zeros") << QByteArray(3, '\0') << QByteArray(1, '\0') << 0 << 0 << 0 << "#,###,###,##0";
+}
+
+void TstMainModule::neverWrittenAndSavedZeros()
+{
+    QFETCH(QByteArray, impostaFile);
+    QFETCH(QByteArray, opzioniFile);
+    QFETCH(int, decimali);
+    QFETCH(int, verticale);
+    QFETCH(int, orizzontale);
+    QFETCH(QString, formato);
+    for (const auto &[name, bytes] : {std::pair{"Imposta.DAT", impostaFile}, std::pair{"OpzStampa.DAT", opzioniFile}}) {
+        if (bytes == "<missing>")
+            continue;
+        QFile f(dir_.filePath(QLatin1String(name)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    mm().leggiOpzStampa();
+    mm().leggiImposta();
+    mm().scegliFormatoImporti();
+    QCOMPARE(mm().Imposta.Decimali, qint16(decimali));
+    QCOMPARE(mm().OpzStampa.RighePaginaVerticale, qint16(verticale));
+    QCOMPARE(mm().OpzStampa.RighePagina, qint16(orizzontale));
+    QCOMPARE(mm().FormatoImporti, formato);
+    // Reading writes nothing.
+    QCOMPARE(QFileInfo(dir_.filePath("Imposta.DAT")).size(),
+             impostaFile == "<missing>" ? qint64(0) : qint64(impostaFile.size()));
 }
 
 void TstMainModule::settingsRecordLayout()
