@@ -22,6 +22,7 @@
 #include "shell/SystemCalculator.h"
 #include "support/ProgramFixture.h"
 #include "support/ScriptedDialogs.h"
+#include "support/VrnIni.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -663,7 +664,7 @@ void TstMDIForm1::calculatorThatCannotStart()
     start();
     ProgramSettings s;
     s.Calcolatrice = dir_.filePath("nessuna-calcolatrice");
-    QVERIFY(s.write(MainModule::instance().PercorsoDati));
+    QVERIFY(VrnIni::scrivi(s, MainModule::instance().PercorsoDati));
     main_->calco->trigger();
     QCOMPARE(dialogs_->messages.size(), 1);
     QCOMPARE(dialogs_->messages.first().text, QStringLiteral("Impossibile avviare la calcolatrice."));
@@ -677,7 +678,7 @@ void TstMDIForm1::calculatorFromSettings()
     start();
     ProgramSettings s;
     s.Calcolatrice = QStringLiteral("\"/opt/la mia calc/calc\" --modo \"base semplice\"");
-    QVERIFY(s.write(MainModule::instance().PercorsoDati));
+    QVERIFY(VrnIni::scrivi(s, MainModule::instance().PercorsoDati));
     QString program;
     QStringList arguments;
     SystemCalculator::setStarter([&](const QString &p, const QStringList &a) {

@@ -17,6 +17,7 @@
 #include "support/MappedLibraries.h"
 #include "support/ProgramFixture.h"
 #include "support/ScriptedDialogs.h"
+#include "support/VrnIni.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -259,7 +260,7 @@ void TstTaeg::emptyStartPageLoadsNothing()
 {
     ProgramSettings s;
     s.IndirizzoWeb = QStringLiteral("   ");
-    QVERIFY(s.write(folder()));
+    QVERIFY(VrnIni::scrivi(s, folder()));
     start();
     Taeg *t = taeg();
     t->SSTab1->setCurrentIndex(3);
@@ -310,7 +311,7 @@ void TstTaeg::startPageLoads()
     page.close();
     ProgramSettings s;
     s.IndirizzoWeb = QUrl::fromLocalFile(page.fileName()).toString();
-    QVERIFY(s.write(folder()));
+    QVERIFY(VrnIni::scrivi(s, folder()));
 
     start();
     Taeg *t = taeg();
@@ -326,7 +327,7 @@ void TstTaeg::unreachableStartPageChangesNothing()
     SKIP_BROWSER_ENGINE();
     ProgramSettings s;
     s.IndirizzoWeb = QStringLiteral("http://127.0.0.1:9/");
-    QVERIFY(s.write(folder()));
+    QVERIFY(VrnIni::scrivi(s, folder()));
     start();
     Taeg *t = taeg();
     QVERIFY(t->brwWebBrowser->view());
