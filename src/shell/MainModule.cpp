@@ -61,10 +61,6 @@ RecordFile opzStampaFile(const QString &folder)
     return RecordFile(folder, QString::fromLatin1(RecOpzStampa::FileName), RecOpzStampa::Length);
 }
 
-} // namespace
-
-namespace {
-
 // Record 1 of the file, or, when the file holds nothing at all (never
 // written: empty, or missing and created by this read), the record that
 // stands for that. A file that holds a record, zeros included, is taken as
