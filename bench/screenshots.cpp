@@ -15,6 +15,7 @@
 //   mutuo.png             the loan tab with a solved loan and its plan
 //   report-finestra.png   the stand-alone report window
 //   tassi.png             the rate-table window with the first period recalled
+//   preferenze.png        the settings dialog as a first run shows it
 #include "app/Forms.h"
 #include "app/MDIForm1.h"
 #include "app/Startup.h"
@@ -26,6 +27,7 @@
 #include "reports/ReportTab.h"
 #include "reports/STP1.h"
 #include "reports/STP2.h"
+#include "settings/Form23.h"
 #include "support/RateFiles.h"
 #include "support/ScriptedDialogs.h"
 #include "widgets/ChildWindows.h"
@@ -166,6 +168,9 @@ int main(int argc, char *argv[])
     periods->setCurrentIndex(0);
     emit periods->activated(0);
     ok = save(tassi, out, "tassi.png") && ok;
+
+    click(main->SSCommand21);
+    ok = save(Forms::form23().get(), out, "preferenze.png") && ok;
 
     for (const Dialogs::Message &m : dialogs.messages)
         err << "message: " << m.text << Qt::endl;

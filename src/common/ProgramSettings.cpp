@@ -1,7 +1,6 @@
 #include "ProgramSettings.h"
 
 #include "Cp1252.h"
-#include "SalvaIntero.h"
 #include "Testo.h"
 
 #include <QFile>
@@ -10,8 +9,6 @@
 #include <QStringDecoder>
 
 namespace {
-
-constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 // The text without the blanks (spaces and tabs) at either end.
 QStringView withoutBlanks(QStringView s)
@@ -30,14 +27,16 @@ QString lookupName(QStringView section, QStringView key)
     return section.toString().toCaseFolded() + QLatin1Char('/') + key.toString().toCaseFolded();
 }
 
-// The file's bytes as text: UTF-8 (a byte-order mark ignored), or, when the
-// bytes are not UTF-8, Windows-1252, as a file written with an older editor
-// holds them.
+// The file's bytes as text: UTF-8 (one byte-order mark at the start
+// ignored; a second one is text, as any other character), or, when the bytes
+// are not UTF-8, Windows-1252, as a file written with an older editor holds
+// them.
 QString decode(QByteArray bytes)
 {
     if (bytes.startsWith("\xef\xbb\xbf"))
         bytes.remove(0, 3);
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QStringDecoder utf8(QStringConverter::Utf8,
+                        QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     const QString text = utf8(bytes);
     return utf8.hasError() ? Cp1252::decode(bytes) : text;
 }
@@ -76,15 +75,6 @@ QHash<QString, QString> values(const QString &text)
     return out;
 }
 
-// A value as a line of the file holds it, so that reading gives it back:
-// quoted when blanks at its ends or quotes around it would be lost.
-QByteArray written(const QString &value)
-{
-    const QStringView v(value);
-    const bool quote = !v.isEmpty() && (spazioOTab(v.front()) || spazioOTab(v.back()) || quoted(v));
-    return quote ? '"' + value.toUtf8() + '"' : value.toUtf8();
-}
-
 } // namespace
 
 QString ProgramSettings::path(const QString &folder)
@@ -115,24 +105,10 @@ ProgramSettings ProgramSettings::read(const QString &folder)
         return ini.value(lookupName(QString::fromLatin1(section), QString::fromLatin1(key)));
     };
     // An address or a command has no blanks at its ends, not even quoted.
-    s.IndirizzoWeb = value("Web", "IndirizzoWeb").trimmed();
-    s.Calcolatrice = value("Programmi", "Calcolatrice").trimmed();
-    s.ServerTassi = value("ServerTassi", "Server").trimmed();
+    s.IndirizzoWeb = withoutBlanks(value("Web", "IndirizzoWeb")).toString();
+    s.Calcolatrice = withoutBlanks(value("Programmi", "Calcolatrice")).toString();
+    s.ServerTassi = withoutBlanks(value("ServerTassi", "Server")).toString();
     s.UtenteServer = value("ServerTassi", "Utente");
     s.PasswordServer = value("ServerTassi", "Password");
     return s;
-}
-
-bool ProgramSettings::write(const QString &folder) const
-{
-    if (folder.isEmpty())
-        return false;
-    for (const QString *v : {&IndirizzoWeb, &Calcolatrice, &ServerTassi, &UtenteServer, &PasswordServer}) {
-        if (v->contains(QLatin1Char('\n')) || v->contains(QLatin1Char('\r')))
-            return false; // a value is one line
-    }
-    const QByteArray text = "[Web]\nIndirizzoWeb=" + written(IndirizzoWeb) + "\n[Programmi]\nCalcolatrice="
-        + written(Calcolatrice) + "\n[ServerTassi]\nServer=" + written(ServerTassi) + "\nUtente="
-        + written(UtenteServer) + "\nPassword=" + written(PasswordServer) + "\n";
-    return salvaIntero(path(folder), text, nullptr, ownerOnly);
 }

@@ -13,12 +13,14 @@
 // The file is written by hand, and read as its writer means it: a line
 // "[name]" starts a section; in a line "key=value" the value is the whole
 // text after the first "=" to the line's end, every character as it stands
-// (",", ";", "#", "\" and "=" included), without the blanks at either end,
-// and without the double quotes when it stands wholly within a pair of them.
-// Sections and keys are found without regard to case; a key given twice
-// counts with its last value. A line whose first character (after blanks)
-// is "#" or ";" is a comment. The text is UTF-8, or Windows-1252 when its
-// bytes are not UTF-8. Only the lines that end within the first MiB count.
+// (",", ";", "#", "\" and "=" included), without the blanks (spaces and
+// tabs) at either end, and without the double quotes when it stands wholly
+// within a pair of them. Sections and keys are found without regard to
+// case; a key given twice counts with its last value. A line whose first
+// character (after blanks) is "#" or ";" is a comment. The text is UTF-8,
+// one byte-order mark at its start allowed, or Windows-1252 when its bytes
+// are not UTF-8. Only the lines that end within the first MiB count. VRN
+// never writes the file.
 //
 // The password is never written to any log or shown by this class.
 class ProgramSettings
@@ -37,11 +39,6 @@ public:
     // defaults when the file is missing or unreadable. Reading never creates
     // the file.
     static ProgramSettings read(const QString &folder);
-    // Writes every value to the file in `folder` (replacing what it held),
-    // readable and writable by its owner only, so that read() gives them
-    // back; false when the file could not be written or a value holds a
-    // line break.
-    bool write(const QString &folder) const;
 
     static QString path(const QString &folder);
 };

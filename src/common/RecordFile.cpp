@@ -27,6 +27,12 @@ QString notRegular(const QString &path)
     return QStringLiteral("\"%1\" non è un file ordinario").arg(QDir::toNativeSeparators(path));
 }
 
+// The same reason for a message that names the file already.
+QString notRegular()
+{
+    return QStringLiteral("non è un file ordinario");
+}
+
 [[noreturn]] void fail(const QString &why)
 {
     throw StepFailure(why.toStdString());
@@ -65,25 +71,21 @@ private:
 };
 
 // Opens an existing regular file without following a link and without
-// waiting on a pipe; anything else fails, with the reason for the user in
-// `why`.
-int openRegular(const QString &path, int flags, QString &why)
+// waiting on a pipe, with the `flags` of FileOrdinario::apri.
+FileOrdinario::Apertura openRegular(const QString &path, int flags)
 {
-    const FileOrdinario::Apertura a = FileOrdinario::apri(path, flags, FileOrdinario::Collegamento::Rifiuta);
-    if (a.nonOrdinario)
-        why = notRegular(path);
-    else if (a.fd < 0)
-        why = FileOrdinario::motivo(a.errore);
-    return a.fd;
+    return FileOrdinario::apri(path, flags, FileOrdinario::Collegamento::Rifiuta);
 }
 
-int openRegular(const QString &path, int flags)
+// The same as a step: anything but a regular file, and a failure, throws.
+int openRegularStep(const QString &path, int flags)
 {
-    QString why;
-    const int fd = openRegular(path, flags, why);
-    if (fd < 0)
-        fail(why);
-    return fd;
+    const FileOrdinario::Apertura a = openRegular(path, flags);
+    if (a.nonOrdinario)
+        fail(notRegular(path));
+    if (a.fd < 0)
+        fail(FileOrdinario::motivo(a.errore));
+    return a.fd;
 }
 
 // Writes the whole of `data` at `offset`: 0, or the system's error.
@@ -270,7 +272,7 @@ QByteArray RecordFile::read(int n) const
     // Looked up once: the name may need a search of the folder.
     const QString p = path();
     ensureExistsAt(p);
-    const Descriptor f(openRegular(p, O_RDONLY));
+    const Descriptor f(openRegularStep(p, O_RDONLY));
     QByteArray rec(length_, '\0');
     const off_t offset = off_t(n - 1) * length_;
     qint64 got = 0;
@@ -294,7 +296,7 @@ void RecordFile::write(int n, const QByteArray &record) const
     // Looked up once: the name may need a search of the folder.
     const QString p = path();
     ensureExistsAt(p);
-    const Descriptor f(openRegular(p, O_RDWR));
+    const Descriptor f(openRegularStep(p, O_RDWR));
     const off_t offset = off_t(n - 1) * length_;
     struct stat st {};
     int error = ::fstat(f.get(), &st) != 0 ? errno : 0;
@@ -315,12 +317,17 @@ EsitoFile RecordFile::tryReplace(int n, const QByteArray &record) const
     const QString p = path();
     const Kind kind = kindOf(p);
     if (kind == Kind::Altro)
-        return EsitoFile::fallito(notRegular(p));
+        return EsitoFile::fallito(notRegular());
 
-    QString why;
-    const Descriptor old(kind == Kind::Ordinario ? openRegular(p, O_RDONLY, why) : -1);
-    if (!why.isEmpty())
-        return EsitoFile::fallito(why);
+    FileOrdinario::Apertura a;
+    if (kind == Kind::Ordinario) {
+        a = openRegular(p, O_RDONLY);
+        if (a.nonOrdinario)
+            return EsitoFile::fallito(notRegular());
+        if (a.fd < 0)
+            return EsitoFile::fallito(FileOrdinario::motivo(a.errore));
+    }
+    const Descriptor old(a.fd);
     off_t oldSize = 0;
     mode_t mode = ownerOnly_ ? OwnerOnly : (0666 & ~currentUmask());
     if (old.get() >= 0) {
@@ -363,7 +370,7 @@ void RecordFile::replace(int n, const QByteArray &record) const
 {
     const EsitoFile esito = tryReplace(n, record);
     if (!esito.ok())
-        fail(esito.motivo());
+        fail(QStringLiteral("cannot replace %1: %2").arg(QDir::toNativeSeparators(path()), esito.motivo()));
 }
 
 void RecordFile::truncate(qint64 size) const
@@ -371,7 +378,7 @@ void RecordFile::truncate(qint64 size) const
     const QString p = path();
     if (kindOf(p) == Kind::Altro)
         fail(notRegular(p));
-    const Descriptor f(openRegular(p, O_WRONLY));
+    const Descriptor f(openRegularStep(p, O_WRONLY));
     if (::ftruncate(f.get(), off_t(size)) != 0)
         fail(QStringLiteral("cannot truncate %1: %2").arg(p, FileOrdinario::motivo(errno)));
 }
@@ -386,13 +393,14 @@ qint64 RecordFile::size() const
 
 void RecordFile::tighten() const
 {
-    const FileOrdinario::Apertura a =
-        FileOrdinario::apri(path(), O_RDONLY, FileOrdinario::Collegamento::Rifiuta);
+    const FileOrdinario::Apertura a = openRegular(path(), O_RDONLY);
     if (a.fd < 0)
         return;
     const Descriptor f(a.fd);
     struct stat st {};
-    if (::fstat(f.get(), &st) != 0 || st.st_uid != ::geteuid())
+    // A file with another name elsewhere (a hard link) may be someone
+    // else's use of it: its rights are not this program's to change.
+    if (::fstat(f.get(), &st) != 0 || st.st_uid != ::geteuid() || st.st_nlink != 1)
         return;
     if (st.st_mode & (S_IRWXG | S_IRWXO))
         ::fchmod(f.get(), st.st_mode & S_IRWXU);

@@ -61,14 +61,16 @@ public:
     // a piece at a time, so a file of any length costs little memory, and
     // the holes of a sparse file stay holes. A failure says why in words
     // for the user: the system's reason, or that the name is not a regular
-    // file.
+    // file; the reason does not name the file, which the message that shows
+    // it names already.
     EsitoFile tryReplace(int n, const QByteArray &record) const;
     // The same as a step: a failure throws StepFailure.
     void replace(int n, const QByteArray &record) const;
 
     // Takes away every access of others (group and the rest) from the file
-    // when it is a regular file of the user's own; anything else, and a
-    // failure, is left quietly as it is.
+    // when it is a regular file of the user's own with this one name (no
+    // hard link to it); anything else, and a failure, is left quietly as it
+    // is.
     void tighten() const;
 
     // Cuts the file back to the given number of bytes (used to undo a write).

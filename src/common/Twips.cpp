@@ -21,8 +21,3 @@ int Twips::toPixels(int twips)
 {
     return int(std::lround(double(twips) * dpi() / PerInch));
 }
-
-int Twips::fromPixels(int pixels)
-{
-    return int(std::lround(double(pixels) * PerInch / dpi()));
-}

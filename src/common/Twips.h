@@ -12,5 +12,4 @@ public:
     // The logical dpi of the primary screen, 96 when there is none.
     static double dpi();
     static int toPixels(int twips);
-    static int fromPixels(int pixels);
 };

@@ -5,7 +5,6 @@
 #include "common/RecordBuffer.h"
 #include "common/Step.h"
 #include "common/Twips.h"
-#include "common/Testo.h"
 #include "RegolaCasella.h"
 #include "shell/MainModule.h"
 #include "widgets/ChildWindows.h"
@@ -51,17 +50,6 @@ void mostraNumero(QLineEdit *box, qint16 valore, int lunghezza)
     box->setText(r->testoRegistrato());
 }
 
-// The user name as a text box shows it: up to the first NUL character, the
-// blanks at either end removed.
-QString nomeMostrato(const QByteArray &campo)
-{
-    QString nome = RecordBuffer(campo).text(0, int(campo.size()));
-    const qsizetype nul = nome.indexOf(QChar(0));
-    if (nul >= 0)
-        nome.truncate(nul);
-    return senzaSpazi(nome);
-}
-
 } // namespace
 
 Form23::Form23(QWidget *parent) : QWidget(parent)
@@ -105,7 +93,10 @@ Form23::Form23(QWidget *parent) : QWidget(parent)
         return l;
     };
 
-    decimali = new QLineEdit(QStringLiteral("2"), SSPanel1);
+    // The design values are those of settings files never written.
+    const RecImposta progettoImposta = RecImposta::maiScritto();
+    const RecOpzStampa progettoOpzioni = RecOpzStampa::maiScritto();
+    decimali = new QLineEdit(QString::number(progettoImposta.Decimali), SSPanel1);
     decimali->setObjectName(QStringLiteral("decimali"));
     decimali->setMaxLength(1);
     decimali->setFixedWidth(Twips::toPixels(450));
@@ -135,14 +126,14 @@ Form23::Form23(QWidget *parent) : QWidget(parent)
     auto *stampa = new QGridLayout(Frame1);
     verticale = new QRadioButton(QStringLiteral("verticale"), Frame1);
     verticale->setObjectName(QStringLiteral("verticale"));
-    verticale->setChecked(true);
     orizzontale = new QRadioButton(QStringLiteral("orizzontale"), Frame1);
     orizzontale->setObjectName(QStringLiteral("orizzontale"));
-    LineVer = new QLineEdit(QStringLiteral("70"), Frame1);
+    (progettoOpzioni.Orientamento == QByteArray("1") ? verticale : orizzontale)->setChecked(true);
+    LineVer = new QLineEdit(QString::number(progettoOpzioni.RighePaginaVerticale), Frame1);
     LineVer->setObjectName(QStringLiteral("LineVer"));
     LineVer->setMaxLength(2);
     LineVer->setFixedWidth(Twips::toPixels(600));
-    lineor = new QLineEdit(QStringLiteral("45"), Frame1);
+    lineor = new QLineEdit(QString::number(progettoOpzioni.RighePagina), Frame1);
     lineor->setObjectName(QStringLiteral("lineor"));
     lineor->setMaxLength(2);
     lineor->setFixedWidth(Twips::toPixels(600));
@@ -201,7 +192,7 @@ void Form23::load()
     Step::run([&mm] { mm.leggiImposta(); });
     Step::run([&mm] { mm.leggiOpzStampa(); });
     mostraNumero(decimali, mm.Imposta.Decimali, 1);
-    NomeUt->setText(nomeMostrato(mm.Imposta.NomeUtente));
+    NomeUt->setText(mm.Imposta.nomeUtente());
     PassW->clear(); // the stored password is never shown
     mostraNumero(LineVer, mm.OpzStampa.RighePaginaVerticale, 2);
     mostraNumero(lineor, mm.OpzStampa.RighePagina, 2);
@@ -299,7 +290,7 @@ void Form23::Salva_Click()
     RecImposta &imposta = mm.Imposta;
     imposta.Riserva1 = RecordBuffer::fixedText(QStringLiteral("0"), int(imposta.Riserva1.size()));
     imposta.Decimali = nuoviDecimali;
-    imposta.NomeUtente = RecordBuffer::fixedText(nome, int(imposta.NomeUtente.size()));
+    imposta.setNomeUtente(nome);
     const bool passwordPronta = Step::run([&] {
         if (!PassW->text().isEmpty())
             mm.MemorizzaPassword(PassW->text());

@@ -21,7 +21,6 @@ public:
     // The number of the record, shown in the box by the load.
     void registra(qint16 valore);
     QString testoRegistrato() const { return testo_; }
-    qint16 valoreRegistrato() const { return valore_; }
 
     // The number a save stores from the box's text: the record's own when
     // the text is the record's unchanged, else the text read by the rule;

@@ -1,9 +1,7 @@
 #include "passWord.h"
 
 #include "common/Dialogs.h"
-#include "common/RecordBuffer.h"
 #include "common/Twips.h"
-#include "common/Testo.h"
 #include "shell/MainModule.h"
 #include "shell/ProgramEnd.h"
 #include "widgets/Pictures.h"
@@ -15,14 +13,6 @@
 #include <QPushButton>
 
 namespace {
-
-// The stored user name without the blanks at either end; NUL characters of
-// a field never written stay, so that no typed name matches it.
-QString nomeRegistrato()
-{
-    const QByteArray &campo = MainModule::instance().Imposta.NomeUtente;
-    return senzaSpazi(RecordBuffer(campo).text(0, int(campo.size())));
-}
 
 void messaggio(QWidget *parent, const QString &testo, const QString &titolo)
 {
@@ -98,7 +88,7 @@ bool passWord::accedi()
 
 void passWord::cmdOK_Click()
 {
-    if (txtUserName->text() != nomeRegistrato()) {
+    if (!MainModule::instance().Imposta.nomeUtenteValido(txtUserName->text())) {
         messaggio(this, QStringLiteral("Nome utente non valido. Riprovare"), QStringLiteral("Accesso"));
         if (++Tentativi >= 4) {
             tentativoFallito();

@@ -61,11 +61,23 @@ RecordFile opzStampaFile(const QString &folder)
     return RecordFile(folder, QString::fromLatin1(RecOpzStampa::FileName), RecOpzStampa::Length);
 }
 
+// Record 1 of the file, or, when the file holds nothing at all (never
+// written: empty, or missing and created by this read), the record that
+// stands for that. A file that holds a record, zeros included, is taken as
+// it is.
+template <typename Record>
+Record leggiRecord(const RecordFile &file)
+{
+    const bool vuoto = file.size() == 0;
+    const QByteArray bytes = file.read(1);
+    return vuoto ? Record::maiScritto() : Record::fromBytes(bytes);
+}
+
 } // namespace
 
 void MainModule::leggiOpzStampa()
 {
-    OpzStampa = RecOpzStampa::fromBytes(opzStampaFile(PercorsoDati).read(1));
+    OpzStampa = leggiRecord<RecOpzStampa>(opzStampaFile(PercorsoDati));
 }
 
 void MainModule::leggiImposta()
@@ -74,7 +86,7 @@ void MainModule::leggiImposta()
     // A settings file that others can read (left so by a copy or an older
     // program) is closed to them before anything else.
     file.tighten();
-    Imposta = RecImposta::fromBytes(file.read(1));
+    Imposta = leggiRecord<RecImposta>(file);
 }
 
 EsitoFile MainModule::salvaOpzStampa() const

@@ -34,7 +34,10 @@ public:
     void impostaPercorsi();
 
     // Read record 1 of the file into the instance; a missing file is created
-    // empty, an empty or short file gives zeros for what is missing. Throws
+    // empty. A file that holds nothing (never written by a save) gives the
+    // settings dialog's design values (RecImposta::maiScritto(),
+    // RecOpzStampa::maiScritto()); a short file gives zeros for what is
+    // missing. Throws
     // StepFailure when the file cannot be opened; the instance then keeps
     // what it held. "Imposta.DAT", when the user owns it, is first made
     // readable by its owner only.

@@ -1,6 +1,8 @@
 #include "RecImposta.h"
 
+#include "common/RecordBuffer.h"
 #include "common/RecordLayout.h"
+#include "common/Testo.h"
 
 namespace {
 
@@ -23,6 +25,32 @@ const RecordLayout<RecImposta> &layout()
 }
 
 } // namespace
+
+RecImposta RecImposta::maiScritto()
+{
+    RecImposta r;
+    r.Decimali = 2;
+    return r;
+}
+
+QString RecImposta::nomeUtente() const
+{
+    QString nome = RecordBuffer(NomeUtente).text(0, int(NomeUtente.size()));
+    const qsizetype nul = nome.indexOf(QChar(0));
+    if (nul >= 0)
+        nome.truncate(nul);
+    return senzaSpazi(nome);
+}
+
+void RecImposta::setNomeUtente(const QString &nome)
+{
+    NomeUtente = RecordBuffer::fixedText(nome, int(NomeUtente.size()));
+}
+
+bool RecImposta::nomeUtenteValido(const QString &digitato) const
+{
+    return !NomeUtente.contains('\0') && senzaSpazi(digitato) == nomeUtente();
+}
 
 QByteArray RecImposta::toBytes() const
 {

@@ -22,6 +22,15 @@ const RecordLayout<RecOpzStampa> &layout()
 
 } // namespace
 
+RecOpzStampa RecOpzStampa::maiScritto()
+{
+    RecOpzStampa r;
+    r.Orientamento = QByteArray("1");
+    r.RighePaginaVerticale = 70;
+    r.RighePagina = 45;
+    return r;
+}
+
 QByteArray RecOpzStampa::toBytes() const
 {
     return layout().toBytes(*this);

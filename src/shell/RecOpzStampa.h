@@ -19,6 +19,11 @@ struct RecOpzStampa
     QByteArray Riserva5 = QByteArray(4, '\0');
     QByteArray Riserva6 = QByteArray(4, '\0');
 
+    // The record that a print-options file never written stands for: the
+    // settings dialog's own design values, portrait chosen, 70 lines a page
+    // for the print of the preview and 45 for the report prints.
+    static RecOpzStampa maiScritto();
+
     QByteArray toBytes() const;
     static RecOpzStampa fromBytes(const QByteArray &bytes);
 };

@@ -22,6 +22,7 @@
 #include "shell/SystemCalculator.h"
 #include "support/ProgramFixture.h"
 #include "support/ScriptedDialogs.h"
+#include "support/VrnIni.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -192,7 +193,8 @@ void TstMDIForm1::firstStart()
     const MainModule &mm = MainModule::instance();
     QCOMPARE(mm.PercorsoDati, QDir(dir_.path()).absolutePath() + QLatin1Char('/'));
     QCOMPARE(mm.PercorsoReport, mm.PercorsoDati);
-    QCOMPARE(mm.FormatoImporti, QStringLiteral("#,###,###,##0"));
+    // Settings never written: two decimals, as the settings dialog designs.
+    QCOMPARE(mm.FormatoImporti, QStringLiteral("#,###,###,##0.00"));
     QVERIFY(!QFileInfo::exists(QDir(dir_.path()).filePath("VRN.ini"))); // settings are only read
 
     // The logo, then the calculation window in front of it, active.
@@ -836,7 +838,7 @@ void TstMDIForm1::calculatorThatCannotStart()
     start();
     ProgramSettings s;
     s.Calcolatrice = dir_.filePath("nessuna-calcolatrice");
-    QVERIFY(s.write(MainModule::instance().PercorsoDati));
+    QVERIFY(VrnIni::scrivi(s, MainModule::instance().PercorsoDati));
     main_->calco->trigger();
     QCOMPARE(dialogs_->messages.size(), 1);
     QCOMPARE(dialogs_->messages.first().text, QStringLiteral("Impossibile avviare la calcolatrice."));
@@ -850,7 +852,7 @@ void TstMDIForm1::calculatorFromSettings()
     start();
     ProgramSettings s;
     s.Calcolatrice = QStringLiteral("\"/opt/la mia calc/calc\" --modo \"base semplice\"");
-    QVERIFY(s.write(MainModule::instance().PercorsoDati));
+    QVERIFY(VrnIni::scrivi(s, MainModule::instance().PercorsoDati));
     QString program;
     QStringList arguments;
     SystemCalculator::setStarter([&](const QString &p, const QStringList &a) {

@@ -70,6 +70,7 @@ private slots:
     void previewKeepsItsCurrentLine();
     void previewPrint();
     void previewPrinterFailure();
+    void firstRunPrintsBreakPages();
     void printsKeepThePrintersOrientation_data();
     void printsKeepThePrintersOrientation();
     void wholeReportAsAUserWritesIt();
@@ -272,6 +273,13 @@ void TstReportWindows::buttonsFromLeftToRight()
 
 void TstReportWindows::reportRowGoesToTheReportTab()
 {
+    // Settings saved with no decimals.
+    RecImposta senzaDecimali;
+    senzaDecimali.Riserva1 = QByteArray(60, ' ');
+    QFile settings(dir_.filePath(QLatin1String(RecImposta::FileName)));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write(senzaDecimali.toBytes());
+    settings.close();
     start();
     Taeg *t = taeg();
     ContoCorrenteTab *cc = t->contoCorrente;
@@ -287,7 +295,7 @@ void TstReportWindows::reportRowGoesToTheReportTab()
     QCOMPARE(lines.mid(0, 3), ReportHeaders::TestataTrimestre());
     QVERIFY(lines.at(3).startsWith(QStringLiteral(" 02 11 ")));
     QCOMPARE(lines.at(3).size(), 139);
-    // The amount format of a first start has no decimals.
+    // The amount format of settings with no decimals.
     QCOMPARE(lines.at(3).mid(7, 13), QStringLiteral("100.000").rightJustified(13));
     // 0,50 is a commission, shown without decimals
     QCOMPARE(lines.at(3).mid(65, 12), QStringLiteral("1").rightJustified(12));
@@ -502,6 +510,38 @@ void TstReportWindows::previewPrinterFailure()
     QCOMPARE(dialogs_->messages.first().title, QStringLiteral("ATTENZIONE"));
     QVERIFY(p->isVisible());
     QVERIFY(Forms::stp1().isLoaded());
+}
+
+// Before the settings are ever saved, the prints take the lines a page of
+// the settings dialog's design: 45 for a report, 70 for the preview.
+void TstReportWindows::firstRunPrintsBreakPages()
+{
+    start();
+    QStringList lines;
+    for (int i = 1; i <= 100; ++i)
+        lines << QStringLiteral("riga %1").arg(i);
+    taeg()->report->List1->clear();
+    taeg()->report->List1->addItems(lines);
+    QTest::mouseClick(taeg()->report->pulsante(ReportEditor::Stampa), Qt::LeftButton);
+    QTest::mouseClick(taeg()->contoCorrente->SSCommand2, Qt::LeftButton);
+    STP1 *p = Forms::stp1().get();
+    p->List1->clear();
+    p->List1->addItems(lines);
+    QTest::mouseClick(p->Stampa, Qt::LeftButton);
+
+    QVERIFY(dialogs_->messages.isEmpty());
+    QCOMPARE(printer_->documents.size(), 2);
+    // 43 lines a page: 43, 43 and 14.
+    const RecordingPrinter::Document &report = printer_->documents.at(0);
+    QCOMPARE(report.pages.size(), 3);
+    QCOMPARE(report.pages.at(0).last().text, ReportPrinting::rigaPagina(1));
+    QCOMPARE(report.pages.at(1).at(0).text, QString(7, QLatin1Char(' ')) + QStringLiteral("riga 44"));
+    QCOMPARE(report.pages.last().last().text, ReportPrinting::rigaChiusura(3));
+    // 68 lines a page: 68 and 32.
+    const RecordingPrinter::Document &preview = printer_->documents.at(1);
+    QCOMPARE(preview.pages.size(), 2);
+    QCOMPARE(preview.pages.at(1).at(0).text, QString(11, QLatin1Char(' ')) + QStringLiteral("riga 69"));
+    QCOMPARE(preview.pages.last().last().text, ReportPrinting::rigaChiusura(2));
 }
 
 void TstReportWindows::printsKeepThePrintersOrientation_data()

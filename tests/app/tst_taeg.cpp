@@ -1,6 +1,7 @@
 #include "calculation/ContoCorrenteTab.h"
 #include "app/Taeg.h"
 #include "common/ProgramSettings.h"
+#include "common/RecordBuffer.h"
 #include "common/Twips.h"
 #include "widgets/WebBrowser.h"
 #include "loan/MutuoTab.h"
@@ -16,6 +17,7 @@
 #include "support/MappedLibraries.h"
 #include "support/ProgramFixture.h"
 #include "support/ScriptedDialogs.h"
+#include "support/VrnIni.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -54,6 +56,8 @@ private slots:
     void browserFollowsTheWindow();
     void startPageLoads();
     void unreachableStartPageChangesNothing();
+    void firstRunAmountsKeepTheirCents_data();
+    void firstRunAmountsKeepTheirCents();
 
 private:
     void start();
@@ -255,7 +259,7 @@ void TstTaeg::emptyStartPageLoadsNothing()
 {
     ProgramSettings s;
     s.IndirizzoWeb = QStringLiteral("   ");
-    QVERIFY(s.write(folder()));
+    QVERIFY(VrnIni::scrivi(s, folder()));
     start();
     Taeg *t = taeg();
     t->SSTab1->setCurrentIndex(3);
@@ -306,7 +310,7 @@ void TstTaeg::startPageLoads()
     page.close();
     ProgramSettings s;
     s.IndirizzoWeb = QUrl::fromLocalFile(page.fileName()).toString();
-    QVERIFY(s.write(folder()));
+    QVERIFY(VrnIni::scrivi(s, folder()));
 
     start();
     Taeg *t = taeg();
@@ -322,7 +326,7 @@ void TstTaeg::unreachableStartPageChangesNothing()
     SKIP_BROWSER_ENGINE();
     ProgramSettings s;
     s.IndirizzoWeb = QStringLiteral("http://127.0.0.1:9/");
-    QVERIFY(s.write(folder()));
+    QVERIFY(VrnIni::scrivi(s, folder()));
     start();
     Taeg *t = taeg();
     QVERIFY(t->brwWebBrowser->view());
@@ -333,6 +337,38 @@ void TstTaeg::unreachableStartPageChangesNothing()
     QVERIFY(Forms::taeg().isLoaded());
     QCOMPARE(t->SSTab1->currentIndex(), 0);
     QCOMPARE(t->report->List1->count(), 3);
+}
+
+void TstTaeg::firstRunAmountsKeepTheirCents_data()
+{
+    QTest::addColumn<bool>("savedZero"); // the settings saved with 0 decimals
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("settings never saved") << false << "12,49";
+    QTest::newRow("saved with 0 decimals") << true << "12";
+}
+
+// The tab shows "Euro" chosen at start: before the settings are ever saved,
+// amounts keep two decimals, as the settings dialog's design has it.
+void TstTaeg::firstRunAmountsKeepTheirCents()
+{
+    QFETCH(bool, savedZero);
+    QFETCH(QString, shown);
+    if (savedZero) {
+        RecImposta r;
+        r.Riserva1 = RecordBuffer::fixedText(QStringLiteral("0"), 60);
+        QFile f(dir_.filePath(QLatin1String(RecImposta::FileName)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(r.toBytes());
+    }
+    start();
+    Taeg *t = taeg();
+    auto *box = t->contoCorrente->findChild<QLineEdit *>(QStringLiteral("intDare"));
+    QVERIFY(box);
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("12,49"));
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCOMPARE(box->text(), shown);
 }
 
 QTEST_MAIN(TstTaeg)

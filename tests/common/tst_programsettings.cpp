@@ -1,5 +1,7 @@
 #include "common/ProgramSettings.h"
 
+#include "support/VrnIni.h"
+
 #include <QtTest>
 
 class TstProgramSettings : public QObject
@@ -50,7 +52,7 @@ void TstProgramSettings::writeAndReadBack()
     s.ServerTassi = QStringLiteral("ftp.esempio.it");
     s.UtenteServer = QStringLiteral("utente");
     s.PasswordServer = QStringLiteral("p;a=s s#w\"ò");
-    QVERIFY(s.write(folder()));
+    QVERIFY(VrnIni::scrivi(s, folder()));
     const ProgramSettings r = ProgramSettings::read(folder());
     QCOMPARE(r.IndirizzoWeb, s.IndirizzoWeb);
     QCOMPARE(r.Calcolatrice, s.Calcolatrice);
@@ -80,7 +82,7 @@ void TstProgramSettings::ownerOnly()
     }
     ProgramSettings s = ProgramSettings::read(folder());
     s.PasswordServer = QStringLiteral("segreto");
-    QVERIFY(s.write(folder()));
+    QVERIFY(VrnIni::scrivi(s, folder()));
     const QFileDevice::Permissions p = QFileInfo(file).permissions();
     const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
         | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
@@ -106,8 +108,8 @@ void TstProgramSettings::unwritableFolder()
 {
     ProgramSettings s;
     s.PasswordServer = QStringLiteral("segreto");
-    QVERIFY(!s.write(dir_.filePath("manca/cartella/")));
-    QVERIFY(!s.write(QString()));
+    QVERIFY(!VrnIni::scrivi(s, dir_.filePath("manca/cartella/")));
+    QVERIFY(!VrnIni::scrivi(s, QString()));
 }
 
 void TstProgramSettings::valuesAsWritten_data()
@@ -158,6 +160,16 @@ void TstProgramSettings::valuesAsWritten_data()
         << "\"/opt/la calc/calc\" --x";
     QTest::newRow("server and port") << server + "Server=127.0.0.1:2121\n" << "Server" << "127.0.0.1:2121";
     QTest::newRow("server quoted with blanks") << server + "Server=\" 127.0.0.1 \"\n" << "Server" << "127.0.0.1";
+    QTest::newRow("server quoted with tabs") << server + "Server=\"\t127.0.0.1\t\"\n" << "Server" << "127.0.0.1";
+    // Blanks are spaces and tabs only: other white space is part of a value.
+    QTest::newRow("no-break spaces around the server")
+        << server + "Server=\xc2\xa0" "127.0.0.1\xc2\xa0\n" << "Server" << QStringLiteral("\u00a0" "127.0.0.1\u00a0");
+    QTest::newRow("form feed after the address") << QByteArray("[Web]\nIndirizzoWeb=\"https://a.it/\f\"\n")
+                                                 << "IndirizzoWeb" << "https://a.it/\f";
+    // One byte-order mark is allowed; a second one is text of the first line,
+    // which then names no section.
+    QTest::newRow("two byte-order marks") << QByteArray("\xef\xbb\xbf\xef\xbb\xbf") + server + "Password=x\n"
+                                          << "Password" << "";
 }
 
 // "VRN.ini" is written by hand: a value is the text after the first "=" as
@@ -199,12 +211,12 @@ void TstProgramSettings::writtenValuesReadBack()
     ProgramSettings s;
     s.PasswordServer = value;
     s.UtenteServer = value;
-    QVERIFY(s.write(folder()));
+    QVERIFY(VrnIni::scrivi(s, folder()));
     const ProgramSettings r = ProgramSettings::read(folder());
     QCOMPARE(r.PasswordServer, value);
     QCOMPARE(r.UtenteServer, value);
     s.PasswordServer = QStringLiteral("due\nrighe");
-    QVERIFY(!s.write(folder()));
+    QVERIFY(!VrnIni::scrivi(s, folder()));
     QCOMPARE(ProgramSettings::read(folder()).PasswordServer, value);
 }
 

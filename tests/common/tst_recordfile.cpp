@@ -278,17 +278,22 @@ void TstRecordFile::replaceCopiesABigTailInPieces()
 void TstRecordFile::tightenClosesTheFileToOthers_data()
 {
     QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("hardLink"); // the file has a second name elsewhere
     QTest::addColumn<int>("tightened");
-    QTest::newRow("readable by all") << 0644 << 0600;
-    QTest::newRow("readable by the group") << 0640 << 0600;
-    QTest::newRow("writable by all") << 0666 << 0600;
-    QTest::newRow("owner only") << 0600 << 0600;
-    QTest::newRow("read-only for all") << 0444 << 0400;
+    QTest::newRow("readable by all") << 0644 << false << 0600;
+    QTest::newRow("readable by the group") << 0640 << false << 0600;
+    QTest::newRow("writable by all") << 0666 << false << 0600;
+    QTest::newRow("owner only") << 0600 << false << 0600;
+    QTest::newRow("read-only for all") << 0444 << false << 0400;
+    // A hard link may be someone else's file: its rights stay as they are.
+    QTest::newRow("readable by all, hard-linked") << 0644 << true << 0644;
+    QTest::newRow("writable by all, hard-linked") << 0666 << true << 0666;
 }
 
 void TstRecordFile::tightenClosesTheFileToOthers()
 {
     QFETCH(int, mode);
+    QFETCH(bool, hardLink);
     QFETCH(int, tightened);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("imposta.dat"));
@@ -298,6 +303,12 @@ void TstRecordFile::tightenClosesTheFileToOthers()
         f.write("dati");
     }
     QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(mode)), 0);
+    QTemporaryDir elsewhere;
+    if (hardLink) {
+        QCOMPARE(::link(QFile::encodeName(path).constData(),
+                        QFile::encodeName(elsewhere.filePath(QStringLiteral("altro.dat"))).constData()),
+                 0);
+    }
     const RecordFile file(dir.path(), QStringLiteral("Imposta.DAT"), 4, true);
     file.tighten();
     struct stat st {};

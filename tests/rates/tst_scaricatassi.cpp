@@ -15,6 +15,7 @@
 #include "support/MappedLibraries.h"
 #include "support/RateFiles.h"
 #include "support/ScriptedDialogs.h"
+#include "support/VrnIni.h"
 
 #include <QtTest>
 
@@ -144,7 +145,7 @@ void TstScaricaTassi::writeSettings(const QString &server, const QString &passwo
     s.ServerTassi = server;
     s.UtenteServer = QLatin1String(ServerFtpProva::Utente);
     s.PasswordServer = password;
-    QVERIFY(s.write(MainModule::instance().PercorsoDati));
+    QVERIFY(VrnIni::scrivi(s, MainModule::instance().PercorsoDati));
 }
 
 void TstScaricaTassi::openWindow()

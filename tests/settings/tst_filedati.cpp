@@ -90,7 +90,12 @@ void TstFileDati::pipesDoNotBlockStartUp()
     QVERIFY(Forms::taeg().isLoaded());
     const MainModule &mm = MainModule::instance();
     QCOMPARE(mm.Imposta.AccessoConPassword, qint16(0));
-    QCOMPARE(mm.FormatoImporti, QStringLiteral("#,###,###,##0"));
+    // A settings record that cannot be read stays as at program start (no
+    // decimals); one never written gives the settings dialog's 2 decimals.
+    bool settingsUnread = false;
+    for (const QString &name : named)
+        settingsUnread = settingsUnread || name.compare(QStringLiteral("Imposta.DAT"), Qt::CaseInsensitive) == 0;
+    QCOMPARE(mm.FormatoImporti, settingsUnread ? QStringLiteral("#,###,###,##0") : QStringLiteral("#,###,###,##0.00"));
     QCOMPARE(RateTable::instance().NumTassi, 0);
     for (const QString &name : named)
         QVERIFY(!QFileInfo(dir_.filePath(name)).isFile()); // left as they are

@@ -172,17 +172,34 @@ void TstForm23::firstRun()
     QCOMPARE(f->Command3D8->toolTip(), QStringLiteral(" Uscita "));
     QCOMPARE(f->Frame1->title(), QStringLiteral("Orientamento stampa"));
 
-    // The all-zero records of a first run, whatever the design values.
-    QCOMPARE(f->decimali->text(), QStringLiteral("0"));
+    // Settings files never written: the dialog's own design values.
+    QCOMPARE(f->decimali->text(), QStringLiteral("2"));
     QCOMPARE(f->NomeUt->text(), QString());
     QCOMPARE(f->PassW->text(), QString());
-    QVERIFY(f->orizzontale->isChecked());
-    QVERIFY(!f->verticale->isChecked());
-    QCOMPARE(f->LineVer->text(), QStringLiteral("0"));
-    QCOMPARE(f->lineor->text(), QStringLiteral("0"));
+    QVERIFY(f->verticale->isChecked());
+    QVERIFY(!f->orizzontale->isChecked());
+    QCOMPARE(f->LineVer->text(), QStringLiteral("70"));
+    QCOMPARE(f->lineor->text(), QStringLiteral("45"));
     QVERIFY(!f->accesso->isChecked());
     QCOMPARE(bytes("Imposta.DAT"), QByteArray());
     QCOMPARE(bytes("OpzStampa.DAT"), QByteArray());
+    QVERIFY(dialogs_->messages.isEmpty());
+
+    // Saved as shown, and 0 saved stays 0.
+    type(f->LineVer, QStringLiteral("0"));
+    QTest::mouseClick(f->Salva, Qt::LeftButton);
+    QCOMPARE(RecImposta::fromBytes(bytes("Imposta.DAT")).Decimali, qint16(2));
+    QCOMPARE(RecOpzStampa::fromBytes(bytes("OpzStampa.DAT")).RighePaginaVerticale, qint16(0));
+    QCOMPARE(RecOpzStampa::fromBytes(bytes("OpzStampa.DAT")).RighePagina, qint16(45));
+    f = open();
+    type(f->decimali, QStringLiteral("0"));
+    QTest::mouseClick(f->Salva, Qt::LeftButton);
+    f = open();
+    QCOMPARE(f->decimali->text(), QStringLiteral("0"));
+    QCOMPARE(f->LineVer->text(), QStringLiteral("0"));
+    QCOMPARE(f->lineor->text(), QStringLiteral("45"));
+    QVERIFY(f->verticale->isChecked());
+    QCOMPARE(MainModule::instance().FormatoImporti, QStringLiteral("#,###,###,##0"));
     QVERIFY(dialogs_->messages.isEmpty());
 }
 
@@ -664,7 +681,8 @@ void TstForm23::saveFailureGivesTheReasonInWordsForTheUser()
     const auto cannot = [](const QString &path, const QString &reason) {
         return QStringLiteral("Il file \"%1\" non si può scrivere:\n%2").arg(path, reason);
     };
-    const QString notRegular = QStringLiteral("\"%1\" non è un file ordinario").arg(settings);
+    // The path is named once, by the message.
+    const QString notRegular = QStringLiteral("non è un file ordinario");
     const QString oneFile = QStringLiteral("\n\nLe impostazioni di questo file non sono cambiate.");
 
     QTemporaryDir elsewhere;

@@ -38,6 +38,8 @@ private slots:
     void fourFailuresEndTheProgram();
     void nameInAnotherCase_data();
     void nameInAnotherCase();
+    void blanksAtTheEndsOfTheName_data();
+    void blanksAtTheEndsOfTheName();
     void wrongPasswordKeepsTheName();
     void enterInTheNameBoxChecksAtOnce();
     void enterOnCancelCancels();
@@ -242,8 +244,7 @@ void TstPassWord::nameInAnotherCase_data()
     QTest::addColumn<QString>("name");
     QTest::newRow("other case") << "mario";
     QTest::newRow("all capitals") << "MARIO";
-    QTest::newRow("blank before") << " Mario";
-    QTest::newRow("blank after") << "Mario ";
+    QTest::newRow("a blank inside") << "Ma rio";
 }
 
 void TstPassWord::nameInAnotherCase()
@@ -262,6 +263,38 @@ void TstPassWord::nameInAnotherCase()
     });
     QCOMPARE(messageTexts(), QStringList{"Nome utente non valido. Riprovare"});
     QVERIFY(Forms::taeg().isLoaded());
+}
+
+void TstPassWord::blanksAtTheEndsOfTheName_data()
+{
+    QTest::addColumn<QString>("stored"); // as the settings dialog saved it, as typed
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("saved with a blank before, typed so") << " Mario" << " Mario" << true;
+    QTest::newRow("saved with a blank before, typed without") << " Mario" << "Mario" << true;
+    QTest::newRow("saved with blanks around, typed so") << "  Mario " << "  Mario " << true;
+    QTest::newRow("saved plain, typed with a blank before") << "Mario" << " Mario" << true;
+    QTest::newRow("saved plain, typed with a blank after") << "Mario" << "Mario " << true;
+    QTest::newRow("blanks inside count") << "Mario Rossi" << "Mario  Rossi" << false;
+}
+
+// The name is compared without the blanks at either end, the stored one and
+// the typed one alike.
+void TstPassWord::blanksAtTheEndsOfTheName()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    writeSettings(stored, QStringLiteral("Segreto1"));
+    start([&](passWord *d) {
+        tryLogin(d, typed, QStringLiteral("Segreto1"));
+        QCOMPARE(d->isHidden(), accepted);
+        if (!accepted)
+            QTest::keyClick(d->txtPassword, Qt::Key_Escape);
+    });
+    QCOMPARE(messageTexts().isEmpty(), accepted);
+    QCOMPARE(ends_, accepted ? 0 : 1);
+    QCOMPARE(Forms::taeg().isLoaded(), accepted);
 }
 
 void TstPassWord::wrongPasswordKeepsTheName()

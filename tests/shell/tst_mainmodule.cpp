@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <crypt.h>
+#include <unistd.h>
 
 class TstMainModule : public QObject
 {
@@ -11,6 +12,8 @@ class TstMainModule : public QObject
 private slots:
     void init();
     void firstRunCreatesEmptyFiles();
+    void neverWrittenAndSavedZeros_data();
+    void neverWrittenAndSavedZeros();
     void settingsRecordLayout();
     void printOptionsLayout();
     void shortAndLongFiles();
@@ -24,6 +27,8 @@ private slots:
     void storedHashOfAnotherForm();
     void costsAroundTheOwn_data();
     void costsAroundTheOwn();
+    void hashesOfOtherWriters_data();
+    void hashesOfOtherWriters();
     void settingsFileIsOwnerOnly();
     void fileTests();
     void leapYears_data();
@@ -50,11 +55,63 @@ void TstMainModule::firstRunCreatesEmptyFiles()
     mm().scegliFormatoImporti();
     QCOMPARE(QFileInfo(dir_.filePath("OpzStampa.DAT")).size(), qint64(0));
     QCOMPARE(QFileInfo(dir_.filePath("Imposta.DAT")).size(), qint64(0));
-    QCOMPARE(mm().Imposta.Decimali, qint16(0));
+    // Files never written stand for the settings dialog's design values.
+    QCOMPARE(mm().Imposta.Decimali, qint16(2));
     QCOMPARE(mm().Imposta.AccessoConPassword, qint16(0));
     QCOMPARE(mm().Imposta.NomeUtente, QByteArray(30, '\0'));
-    QCOMPARE(mm().OpzStampa.RighePagina, qint16(0));
-    QCOMPARE(mm().FormatoImporti, QStringLiteral("#,###,###,##0"));
+    QCOMPARE(mm().OpzStampa.RighePaginaVerticale, qint16(70));
+    QCOMPARE(mm().OpzStampa.RighePagina, qint16(45));
+    QCOMPARE(mm().OpzStampa.Orientamento, QByteArray("1"));
+    QCOMPARE(mm().FormatoImporti, QStringLiteral("#,###,###,##0.00"));
+}
+
+void TstMainModule::neverWrittenAndSavedZeros_data()
+{
+    QTest::addColumn<QByteArray>("impostaFile"); // "<missing>": no file
+    QTest::addColumn<QByteArray>("opzioniFile");
+    QTest::addColumn<int>("decimali");
+    QTest::addColumn<int>("verticale");
+    QTest::addColumn<int>("orizzontale");
+    QTest::addColumn<QString>("formato");
+    const QByteArray missing("<missing>");
+    QTest::newRow("missing") << missing << missing << 2 << 70 << 45 << "#,###,###,##0.00";
+    QTest::newRow("empty") << QByteArray() << QByteArray() << 2 << 70 << 45 << "#,###,###,##0.00";
+    // A record that holds 0 because the user saved 0 keeps it.
+    RecImposta zero;
+    zero.Riserva1 = RecordBuffer::fixedText(QStringLiteral("0"), 60);
+    RecOpzStampa zeroLines;
+    zeroLines.Orientamento = "2";
+    QTest::newRow("0 saved") << zero.toBytes() << zeroLines.toBytes() << 0 << 0 << 0 << "#,###,###,##0";
+    QTest::newRow("all zero bytes") << QByteArray(218, '\0') << QByteArray(55, '\0') << 0 << 0 << 0
+                                    << "#,###,###,##0";
+    QTest::newRow("short, zeros") << QByteArray(3, '\0') << QByteArray(1, '\0') << 0 << 0 << 0 << "#,###,###,##0";
+}
+
+void TstMainModule::neverWrittenAndSavedZeros()
+{
+    QFETCH(QByteArray, impostaFile);
+    QFETCH(QByteArray, opzioniFile);
+    QFETCH(int, decimali);
+    QFETCH(int, verticale);
+    QFETCH(int, orizzontale);
+    QFETCH(QString, formato);
+    for (const auto &[name, bytes] : {std::pair{"Imposta.DAT", impostaFile}, std::pair{"OpzStampa.DAT", opzioniFile}}) {
+        if (bytes == "<missing>")
+            continue;
+        QFile f(dir_.filePath(QLatin1String(name)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    mm().leggiOpzStampa();
+    mm().leggiImposta();
+    mm().scegliFormatoImporti();
+    QCOMPARE(mm().Imposta.Decimali, qint16(decimali));
+    QCOMPARE(mm().OpzStampa.RighePaginaVerticale, qint16(verticale));
+    QCOMPARE(mm().OpzStampa.RighePagina, qint16(orizzontale));
+    QCOMPARE(mm().FormatoImporti, formato);
+    // Reading writes nothing.
+    QCOMPARE(QFileInfo(dir_.filePath("Imposta.DAT")).size(),
+             impostaFile == "<missing>" ? qint64(0) : qint64(impostaFile.size()));
 }
 
 void TstMainModule::settingsRecordLayout()
@@ -205,6 +262,7 @@ void TstMainModule::wholePasswordCounts_data()
     QTest::newRow("72 characters, the last differs") << a72 << a72.left(71) + QLatin1Char('b') << false;
     QTest::newRow("73 characters, typed without the last") << a72 + QLatin1Char('x') << a72 << false;
     QTest::newRow("72 characters, typed with one more") << a72 << a72 + QLatin1Char('x') << false;
+    QTest::newRow("71 characters, typed with one more") << a72.left(71) << a72 << false;
     QTest::newRow("80 characters, the same") << a72 + QStringLiteral("12345678") << a72 + QStringLiteral("12345678")
                                              << true;
     QTest::newRow("80 characters, the 76th differs")
@@ -238,7 +296,7 @@ void TstMainModule::storedHashOfAnotherForm_data()
     QTest::newRow("cost 99") << 4 << QByteArray("99");
     QTest::newRow("cost 04") << 4 << QByteArray("04");
     QTest::newRow("cost not a number") << 4 << QByteArray("1x");
-    QTest::newRow("other variant 2a") << 0 << QByteArray("$2a$");
+    QTest::newRow("other variant 2x") << 0 << QByteArray("$2x$");
     QTest::newRow("other scheme") << 0 << QByteArray("$6$r");
     QTest::newRow("character outside the alphabet") << 40 << QByteArray("*");
     QTest::newRow("one character short") << 59 << QByteArray(" ");
@@ -275,6 +333,39 @@ void TstMainModule::costsAroundTheOwn()
     QVERIFY(!mm().PasswordValida(QStringLiteral("Segreto")));
 }
 
+void TstMainModule::hashesOfOtherWriters_data()
+{
+    QTest::addColumn<QByteArray>("prefix");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("other"); // a password that must be refused
+    const QString long80 = QString(72, QLatin1Char('a')) + QStringLiteral("12345678");
+    const QString e40 = QString(40, QChar(0x00e9)); // 80 bytes in UTF-8
+    for (const char *prefix : {"$2b$", "$2a$", "$2y$"}) {
+        const QByteArray p(prefix);
+        QTest::addRow("%s, short", prefix) << p << QStringLiteral("segreto") << QStringLiteral("Segreto");
+        QTest::addRow("%s, 72 bytes", prefix) << p << long80.left(72) << long80.left(71);
+        QTest::addRow("%s, 80 bytes", prefix) << p << long80 << QStringLiteral("b") + long80.mid(1);
+        QTest::addRow("%s, 80 bytes accented", prefix) << p << e40 << QStringLiteral("e") + e40.mid(1);
+    }
+}
+
+// A hash made elsewhere, or by the program before long passwords went in
+// as their digest: bcrypt of the password's bytes as crypt(3) reads them.
+void TstMainModule::hashesOfOtherWriters()
+{
+    QFETCH(QByteArray, prefix);
+    QFETCH(QString, password);
+    QFETCH(QString, other);
+    char setting[CRYPT_GENSALT_OUTPUT_SIZE];
+    QVERIFY(crypt_gensalt_rn(prefix.constData(), 10, nullptr, 0, setting, int(sizeof setting)));
+    crypt_data data{};
+    const char *hash = crypt_rn(password.toUtf8().constData(), setting, &data, int(sizeof data));
+    QVERIFY(hash && QByteArray(hash).startsWith(prefix));
+    mm().Imposta.HashPassword = RecordBuffer::fixedText(QString::fromLatin1(hash), 60);
+    QVERIFY(mm().PasswordValida(password));
+    QVERIFY(!mm().PasswordValida(other));
+}
+
 void TstMainModule::settingsFileIsOwnerOnly()
 {
     constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
@@ -289,6 +380,18 @@ void TstMainModule::settingsFileIsOwnerOnly()
     mm().MemorizzaPassword(QStringLiteral("segreto"));
     mm().scriviImposta();
     QCOMPARE(permissions("Imposta.DAT"), ownerOnly);
+    // ... or when read at start; but not a file with another name as well
+    // (a hard link), which may be someone else's.
+    QVERIFY(QFile::setPermissions(dir_.filePath("Imposta.DAT"), ownerOnly | QFileDevice::ReadOther));
+    mm().leggiImposta();
+    QCOMPARE(permissions("Imposta.DAT"), ownerOnly);
+    QVERIFY(QFile::setPermissions(dir_.filePath("Imposta.DAT"), ownerOnly | QFileDevice::ReadOther));
+    QCOMPARE(::link(QFile::encodeName(dir_.filePath("Imposta.DAT")).constData(),
+                    QFile::encodeName(dir_.filePath("altro-nome")).constData()),
+             0);
+    mm().leggiImposta();
+    QCOMPARE(permissions("Imposta.DAT"), ownerOnly | QFileDevice::ReadOther);
+    QCOMPARE(permissions("altro-nome"), ownerOnly | QFileDevice::ReadOther);
 }
 
 void TstMainModule::fileTests()

@@ -2,6 +2,7 @@
 #include "shell/MainModule.h"
 #include "shell/SystemCalculator.h"
 #include "support/ScriptedDialogs.h"
+#include "support/VrnIni.h"
 
 #include <QtTest>
 
@@ -111,7 +112,7 @@ void TstSystemCalculator::realStartOfAProgram()
     ProgramSettings s;
     s.Calcolatrice = QLatin1Char('"') + script.fileName() + QStringLiteral("\" \"a;b\" \"") + marker
         + QLatin1Char('"');
-    QVERIFY(s.write(MainModule::instance().PercorsoDati));
+    QVERIFY(VrnIni::scrivi(s, MainModule::instance().PercorsoDati));
 
     SystemCalculator::start(nullptr);
     QVERIFY(dialogs.messages.isEmpty());
