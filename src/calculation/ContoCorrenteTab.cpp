@@ -190,6 +190,81 @@ const PulsantePeriodo pulsantiPeriodo[] = {
     {"Command6", "anno", "Seleziona anno"},
 };
 
+// Each box with a name of its own: its objectName and its text in the data,
+// in the order of ContoCorrenteTab::Casella.
+using Casella = ContoCorrenteTab::Casella;
+
+struct VoceCasella
+{
+    Casella casella;
+    const char *nome;
+    QString ContoCorrenteDati::*testo;
+};
+
+constexpr VoceCasella voci[] = {
+    {Casella::NumeriD, "NumeriD", &ContoCorrenteDati::NumeriD},
+    {Casella::Giorni, "Giorni", &ContoCorrenteDati::Giorni},
+    {Casella::IndMedio, "IndMedio", &ContoCorrenteDati::IndMedio},
+    {Casella::intDare, "intDare", &ContoCorrenteDati::intDare},
+    {Casella::ComMS, "ComMS", &ContoCorrenteDati::ComMS},
+    {Casella::extrafido, "extrafido", &ContoCorrenteDati::extrafido},
+    {Casella::totInt, "totInt", &ContoCorrenteDati::totInt},
+    {Casella::ComMS2, "ComMS2", &ContoCorrenteDati::ComMS2},
+    {Casella::speseN, "speseN", &ContoCorrenteDati::speseN},
+    {Casella::ASpese, "ASpese", &ContoCorrenteDati::ASpese},
+    {Casella::tspe, "tspe", &ContoCorrenteDati::tspe},
+    {Casella::SpeInt, "SpeInt", &ContoCorrenteDati::SpeInt},
+    {Casella::ga, "ga", &ContoCorrenteDati::ga},
+    {Casella::totint2, "totint2", &ContoCorrenteDati::totint2},
+    {Casella::indMed2, "indMed2", &ContoCorrenteDati::indMed2},
+    {Casella::TotalSpese, "TotalSpese", &ContoCorrenteDati::TotalSpese},
+    {Casella::cento, "cento", &ContoCorrenteDati::cento},
+    {Casella::fido, "fido", &ContoCorrenteDati::fido},
+    {Casella::VrnTXT, "VrnTXT", &ContoCorrenteDati::VrnTXT},
+    {Casella::soglia, "soglia", &ContoCorrenteDati::soglia},
+    {Casella::Diff, "Diff", &ContoCorrenteDati::Diff},
+    {Casella::Acc, "Acc", &ContoCorrenteDati::Acc},
+    {Casella::IntSc, "IntSc", &ContoCorrenteDati::IntSc},
+    {Casella::ECCSC, "ECCSC", &ContoCorrenteDati::ECCSC},
+    {Casella::CMSc, "CMSc", &ContoCorrenteDati::CMSc},
+    {Casella::SpeseSc, "SpeseSc", &ContoCorrenteDati::SpeseSc},
+    {Casella::OneriSc, "OneriSc", &ContoCorrenteDati::OneriSc},
+    {Casella::VRN2, "VRN2", &ContoCorrenteDati::VRN2},
+    {Casella::TInt, "TInt", &ContoCorrenteDati::TInt},
+    {Casella::TSpes, "TSpes", &ContoCorrenteDati::TSpes},
+    {Casella::TSM, "TSM", &ContoCorrenteDati::TSM},
+    {Casella::TUM, "TUM", &ContoCorrenteDati::TUM},
+    {Casella::TSM2, "TSM2", &ContoCorrenteDati::TSM2},
+    {Casella::TUM2, "TUM2", &ContoCorrenteDati::TUM2},
+};
+
+// Every box once, at the place of its value.
+constexpr bool vociInOrdine()
+{
+    if (std::size(voci) != ContoCorrenteTab::NumeroCaselle)
+        return false;
+    for (std::size_t i = 0; i < std::size(voci); ++i) {
+        if (std::size_t(voci[i].casella) != i)
+            return false;
+    }
+    return true;
+}
+static_assert(vociInOrdine(), "every box of ContoCorrenteTab::Casella has its line in voci, in the enum's order");
+
+const VoceCasella &voce(Casella quale)
+{
+    return voci[std::size_t(quale)];
+}
+
+// A box of the tab, its text on the right.
+CasellaTesto *casellaTesto(const QString &nome, const QString &testo, int larghezza, QWidget *parent)
+{
+    auto *c = new CasellaTesto(nome, testo, parent);
+    c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    c->setFixedSize(larghezza, c->fontMetrics().height() + 6);
+    return c;
+}
+
 // A rate button: the formula on the tab's data, the result written back,
 // then the formula's message, if any.
 void calcola(ContoCorrenteTab *tab, QString (*formula)(ContoCorrenteDati &, const RateTable &, const QString &))
@@ -247,12 +322,18 @@ void ContoCorrenteTab::caricaCategorie()
 // ---------------------------------------------------------------------------
 // Building the tab
 
-CasellaTesto *ContoCorrenteTab::nuovaCasella(const QString &nome, const QString &testo, int larghezza, QWidget *parent)
+CasellaTesto *ContoCorrenteTab::nuovaCasella(Casella quale, const QString &testo, int larghezza, QWidget *parent)
 {
-    auto *c = new CasellaTesto(nome, testo, parent);
-    c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    c->setFixedSize(larghezza, c->fontMetrics().height() + 6);
-    caselle_.insert(nome, c);
+    CasellaTesto *c = casellaTesto(QLatin1String(voce(quale).nome), testo, larghezza, parent);
+    caselle_[std::size_t(quale)] = c;
+    return c;
+}
+
+CasellaTesto *ContoCorrenteTab::nuovaCasellaGriglia(bool soglia, int fascia, int trimestre, int larghezza,
+                                                    QWidget *parent)
+{
+    CasellaTesto *c = casellaTesto(ContoCorrenteDati::nomeGriglia(soglia, fascia, trimestre), Zero, larghezza, parent);
+    griglia_[soglia][std::size_t(fascia)][std::size_t(trimestre)] = c;
     return c;
 }
 
@@ -384,7 +465,7 @@ QWidget *ContoCorrenteTab::creaOpzioni()
     Combo2->setObjectName(QStringLiteral("Combo2"));
     c->addWidget(Combo2, 0, 0, 1, 2);
     c->addWidget(etichetta(QStringLiteral("accordato"), conto), 1, 0);
-    c->addWidget(nuovaCasella(QStringLiteral("Acc"), Zero,
+    c->addWidget(nuovaCasella(Casella::Acc, Zero,
                               larghezza(this, "000.000.000,00", 14), conto),
                  1, 1);
     c->setRowStretch(2, 1);
@@ -412,33 +493,33 @@ QWidget *ContoCorrenteTab::creaEstratto()
     const int numeri = larghezza(this, "0.000.000.000,00", 14);
     const int importo = larghezza(this, "000.000.000,00", 14);
 
-    auto riga = [&](int r, int col, const QString &testo, const char *nome) {
-        auto *box = nuovaCasella(QLatin1String(nome), Zero, col == 0 ? numeri : importo, g);
+    auto riga = [&](int r, int col, const QString &testo, Casella quale) {
+        auto *box = nuovaCasella(quale, Zero, col == 0 ? numeri : importo, g);
         l->addWidget(etichetta(testo, g), r, col);
         l->addWidget(box, r, col + 1);
         return box;
     };
 
-    riga(0, 0, QStringLiteral("Numeri Dare"), "NumeriD");
+    riga(0, 0, QStringLiteral("Numeri Dare"), Casella::NumeriD);
     Command8 = new QPushButton(QStringLiteral("giorni      >>"), g);
     Command8->setObjectName(QStringLiteral("Command8"));
     Command8->setMinimumWidth(0);
     Command8->setMaximumWidth(Command8->fontMetrics().horizontalAdvance(Command8->text()) + 20);
     forteFocus(Command8);
     l->addWidget(Command8, 0, 2, 1, 2);
-    l->addWidget(nuovaCasella(QStringLiteral("Giorni"), Zero, larghezza(this, "000000", 14), g),
+    l->addWidget(nuovaCasella(Casella::Giorni, Zero, larghezza(this, "000000", 14), g),
                  0, 4, Qt::AlignRight);
-    riga(1, 0, QStringLiteral("Indebitamento medio"), "IndMedio")->setReadOnly(true);
+    riga(1, 0, QStringLiteral("Indebitamento medio"), Casella::IndMedio)->setReadOnly(true);
 
-    riga(2, 0, QStringLiteral("Interessi Dare"), "intDare");
-    riga(3, 0, QStringLiteral("C.M.S."), "ComMS");
-    riga(4, 0, QStringLiteral("altri interessi"), "extrafido");
-    riga(5, 0, QStringLiteral("totale interessi"), "totInt");
+    riga(2, 0, QStringLiteral("Interessi Dare"), Casella::intDare);
+    riga(3, 0, QStringLiteral("C.M.S."), Casella::ComMS);
+    riga(4, 0, QStringLiteral("altri interessi"), Casella::extrafido);
+    riga(5, 0, QStringLiteral("totale interessi"), Casella::totInt);
 
-    riga(2, 3, QStringLiteral("spese"), "speseN");
-    riga(3, 3, QStringLiteral("C.M.S."), "ComMS2");
-    riga(4, 3, QStringLiteral("altri oneri"), "ASpese");
-    riga(5, 3, QStringLiteral("totale spese"), "tspe");
+    riga(2, 3, QStringLiteral("spese"), Casella::speseN);
+    riga(3, 3, QStringLiteral("C.M.S."), Casella::ComMS2);
+    riga(4, 3, QStringLiteral("altri oneri"), Casella::ASpese);
+    riga(5, 3, QStringLiteral("totale spese"), Casella::tspe);
 
     cmscop = new QToolButton(g);
     cmscop->setObjectName(QStringLiteral("cmscop"));
@@ -451,12 +532,13 @@ QWidget *ContoCorrenteTab::creaEstratto()
     totale->setSpacing(6);
     totale->addStretch(1);
     totale->addWidget(etichetta(QStringLiteral("totale spese + interessi"), g));
-    totale->addWidget(nuovaCasella(QStringLiteral("SpeInt"), Zero, importo, g));
+    totale->addWidget(nuovaCasella(Casella::SpeInt, Zero, importo, g));
     l->addLayout(totale, 6, 0, 1, 5);
 
-    for (const char *nome : {"NumeriD", "intDare", "ComMS", "extrafido", "ComMS2", "speseN", "ASpese", "Acc"})
-        caselle_.value(QLatin1String(nome))->setFiltro(CasellaTesto::Filtro::Importo);
-    caselle_.value(QStringLiteral("Giorni"))->setFiltro(CasellaTesto::Filtro::Invio);
+    for (Casella quale : {Casella::NumeriD, Casella::intDare, Casella::ComMS, Casella::extrafido, Casella::ComMS2,
+                          Casella::speseN, Casella::ASpese, Casella::Acc})
+        casella(quale)->setFiltro(CasellaTesto::Filtro::Importo);
+    casella(Casella::Giorni)->setFiltro(CasellaTesto::Filtro::Invio);
     l->setColumnStretch(1, 1);
     l->setColumnStretch(4, 1);
     return g;
@@ -482,17 +564,17 @@ QWidget *ContoCorrenteTab::creaFormula()
     auto *ti = nuovaGriglia(termineInteressi, 4, 2);
     ti->setContentsMargins(0, 0, 0, 0);
     ti->addWidget(centrato(etichetta(QStringLiteral("totale interessi"), termineInteressi)), 0, 2);
-    auto *gaBox = nuovaCasella(QStringLiteral("ga"), QStringLiteral("36500"),
+    auto *gaBox = nuovaCasella(Casella::ga, QStringLiteral("36500"),
                                larghezza(this, "00000", 12), termineInteressi);
     gaBox->setReadOnly(true);
     ga = gaBox;
     ti->addWidget(gaBox, 1, 0);
     ti->addWidget(etichetta(QStringLiteral("x"), termineInteressi), 1, 1);
-    auto *totint2 = nuovaCasella(QStringLiteral("totint2"), Zero, importo, termineInteressi);
+    auto *totint2 = nuovaCasella(Casella::totint2, Zero, importo, termineInteressi);
     totint2->setReadOnly(true);
     ti->addWidget(totint2, 1, 2);
     ti->addWidget(lineaOrizzontale(QStringLiteral("lineaInteressi"), termineInteressi), 2, 0, 1, 3);
-    auto *indMed2 = nuovaCasella(QStringLiteral("indMed2"), Zero, numeri, termineInteressi);
+    auto *indMed2 = nuovaCasella(Casella::indMed2, Zero, numeri, termineInteressi);
     indMed2->setReadOnly(true);
     ti->addWidget(indMed2, 3, 0, 1, 3, Qt::AlignHCenter);
     ti->addWidget(centrato(etichetta(QStringLiteral("numeri debitori"), termineInteressi)), 4, 0, 1, 3);
@@ -505,18 +587,18 @@ QWidget *ContoCorrenteTab::creaFormula()
     ts->setContentsMargins(0, 0, 0, 0);
     Label38 = centrato(etichetta(QStringLiteral("totale spese"), termineSpese, QStringLiteral("Label38")));
     ts->addWidget(Label38, 0, 0);
-    auto *totalSpese = nuovaCasella(QStringLiteral("TotalSpese"), Zero, importo, termineSpese);
+    auto *totalSpese = nuovaCasella(Casella::TotalSpese, Zero, importo, termineSpese);
     totalSpese->setReadOnly(true);
     ts->addWidget(totalSpese, 1, 0);
     Label17 = etichetta(QStringLiteral("x"), termineSpese, QStringLiteral("Label17"));
     ts->addWidget(Label17, 1, 1);
-    auto *cento = nuovaCasella(QStringLiteral("cento"), QStringLiteral("100"),
+    auto *cento = nuovaCasella(Casella::cento, QStringLiteral("100"),
                                larghezza(this, "000", 12), termineSpese);
     cento->setReadOnly(true);
     ts->addWidget(cento, 1, 2);
     Line3 = lineaOrizzontale(QStringLiteral("Line3"), termineSpese);
     ts->addWidget(Line3, 2, 0, 1, 3);
-    auto *fido = nuovaCasella(QStringLiteral("fido"), Zero, numeri, termineSpese);
+    auto *fido = nuovaCasella(Casella::fido, Zero, numeri, termineSpese);
     fido->setFiltro(CasellaTesto::Filtro::Importo);
     ts->addWidget(fido, 3, 0, 1, 3, Qt::AlignHCenter);
     Label21 = centrato(etichetta(QStringLiteral("accordato"), termineSpese, QStringLiteral("Label21")));
@@ -531,7 +613,7 @@ QWidget *ContoCorrenteTab::creaFormula()
     spaziatore->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     Line28 = lineaOrizzontale(QStringLiteral("Line28"), g);
     Line28->setMinimumWidth(20);
-    auto *vrn = nuovaCasella(QStringLiteral("VrnTXT"), QString(), tasso + 10, g);
+    auto *vrn = nuovaCasella(Casella::VrnTXT, QString(), tasso + 10, g);
     vrn->setFont(grassetto);
 
     auto *riga = new QHBoxLayout;
@@ -552,10 +634,10 @@ QWidget *ContoCorrenteTab::creaFormula()
     confronto->setSpacing(6);
     confronto->addStretch(1);
     confronto->addWidget(etichetta(QStringLiteral("T. soglia"), g));
-    confronto->addWidget(nuovaCasella(QStringLiteral("soglia"), Zero, testoLungo, g));
+    confronto->addWidget(nuovaCasella(Casella::soglia, Zero, testoLungo, g));
     confronto->addSpacing(8);
     confronto->addWidget(etichetta(QStringLiteral("Supero"), g));
-    confronto->addWidget(nuovaCasella(QStringLiteral("Diff"), Zero, testoLungo, g));
+    confronto->addWidget(nuovaCasella(Casella::Diff, Zero, testoLungo, g));
     v->addLayout(confronto);
     return g;
 }
@@ -568,29 +650,32 @@ QWidget *ContoCorrenteTab::creaScomposizione()
 
     const struct
     {
-        const char *nome;
+        Casella casella;
         const char *testo;
-    } componenti[] = {{"IntSc", "Interessi"}, {"ECCSC", "altri interessi"}, {"CMSc", "C.M.S."},
-                      {"SpeseSc", "Spese"},   {"OneriSc", "Altri Oneri"},  {"VRN2", "VRN Totale"}};
+    } componenti[] = {{Casella::IntSc, "Interessi"}, {Casella::ECCSC, "altri interessi"}, {Casella::CMSc, "C.M.S."},
+                      {Casella::SpeseSc, "Spese"},   {Casella::OneriSc, "Altri Oneri"},  {Casella::VRN2, "VRN Totale"}};
     int r = 0;
     for (const auto &c : componenti) {
         l->addWidget(etichetta(QLatin1String(c.testo), g), r, 0);
-        l->addWidget(nuovaCasella(QLatin1String(c.nome), Zero, tasso, g), r, 1);
+        l->addWidget(nuovaCasella(c.casella, Zero, tasso, g), r, 1);
         ++r;
     }
     const int testoLungo = larghezza(this, "0,000000000000001", 14);
-    auto *tInt = nuovaCasella(QStringLiteral("TInt"), Zero, testoLungo, g);
-    auto *tSpes = nuovaCasella(QStringLiteral("TSpes"), Zero, testoLungo, g);
+    auto *tInt = nuovaCasella(Casella::TInt, Zero, testoLungo, g);
+    auto *tSpes = nuovaCasella(Casella::TSpes, Zero, testoLungo, g);
     l->addWidget(etichetta(QStringLiteral("totale interessi"), g), 0, 3);
     l->addWidget(tInt, 1, 3);
     l->addWidget(etichetta(QStringLiteral("totale spese"), g), 3, 3);
     l->addWidget(tSpes, 4, 3);
 
-    auto box = [this](const char *nome) -> QWidget * { return caselle_.value(QLatin1String(nome)); };
-    l->addWidget(new Connettore(QStringLiteral("lineaInteressi2"), {box("IntSc"), box("ECCSC")}, tInt, g), 0, 2, 5, 1);
-    l->addWidget(new Connettore(QStringLiteral("lineaSpese"), {box("SpeseSc"), box("OneriSc")}, tSpes, g), 0, 2, 5, 1);
-    Line22 = new Connettore(QStringLiteral("Line22"), {box("CMSc")}, tInt, g);
-    Line27 = new Connettore(QStringLiteral("Line27"), {box("CMSc")}, tSpes, g);
+    l->addWidget(new Connettore(QStringLiteral("lineaInteressi2"), {casella(Casella::IntSc), casella(Casella::ECCSC)},
+                                tInt, g),
+                 0, 2, 5, 1);
+    l->addWidget(new Connettore(QStringLiteral("lineaSpese"), {casella(Casella::SpeseSc), casella(Casella::OneriSc)},
+                                tSpes, g),
+                 0, 2, 5, 1);
+    Line22 = new Connettore(QStringLiteral("Line22"), {casella(Casella::CMSc)}, tInt, g);
+    Line27 = new Connettore(QStringLiteral("Line27"), {casella(Casella::CMSc)}, tSpes, g);
     l->addWidget(Line22, 0, 2, 5, 1);
     l->addWidget(Line27, 0, 2, 5, 1);
     Line27->hide();
@@ -651,7 +736,7 @@ QWidget *ContoCorrenteTab::creaGriglia()
         l->addWidget(t, 0, c + 1);
     }
     const char *scaglioni[] = {"-Tassi primo scaglione", "-Tassi secondo scaglione", "-Tassi terzo scaglione"};
-    const char *medie[2][2] = {{"TSM", "TUM"}, {"TSM2", "TUM2"}};
+    const Casella medie[2][2] = {{Casella::TSM, Casella::TUM}, {Casella::TSM2, Casella::TUM2}};
     int r = 0;
     for (int fascia = 0; fascia < 3; ++fascia) {
         auto *titolo = etichetta(QLatin1String(scaglioni[fascia]), g);
@@ -668,9 +753,9 @@ QWidget *ContoCorrenteTab::creaGriglia()
                                           : QStringLiteral("Tassi medi del periodo"), g),
                          r, 0);
             for (int q = 0; q < 4; ++q)
-                l->addWidget(nuovaCasella(ContoCorrenteDati::nomeGriglia(soglia, fascia, q), Zero, tasso, g), r, q + 1);
+                l->addWidget(nuovaCasellaGriglia(soglia, fascia, q, tasso, g), r, q + 1);
             if (fascia < 2)
-                l->addWidget(nuovaCasella(QLatin1String(medie[fascia][soglia]), Zero, tasso, g), r, 5);
+                l->addWidget(nuovaCasella(medie[fascia][soglia], Zero, tasso, g), r, 5);
         }
     }
     l->setColumnStretch(0, 1);
@@ -705,8 +790,9 @@ void ContoCorrenteTab::ordinaTabulazione()
         prima = w;
     }
     // boxes that only show results take the focus by click, not by Tab
-    for (const char *nome : {"IndMedio", "ga", "totint2", "indMed2", "TotalSpese", "cento"})
-        caselle_.value(QLatin1String(nome))->setFocusPolicy(Qt::ClickFocus);
+    for (Casella quale :
+         {Casella::IndMedio, Casella::ga, Casella::totint2, Casella::indMed2, Casella::TotalSpese, Casella::cento})
+        casella(quale)->setFocusPolicy(Qt::ClickFocus);
 }
 
 // ---------------------------------------------------------------------------
@@ -714,7 +800,19 @@ void ContoCorrenteTab::ordinaTabulazione()
 
 QLineEdit *ContoCorrenteTab::casella(const QString &nome) const
 {
-    return caselle_.value(nome);
+    for (const VoceCasella &v : voci) {
+        if (nome == QLatin1String(v.nome))
+            return casella(v.casella);
+    }
+    for (const auto &tassi : griglia_) {
+        for (const auto &riga : tassi) {
+            for (CasellaTesto *c : riga) {
+                if (c->objectName() == nome)
+                    return c;
+            }
+        }
+    }
+    return nullptr;
 }
 
 CategoriaConto ContoCorrenteTab::categoria() const
@@ -725,10 +823,14 @@ CategoriaConto ContoCorrenteTab::categoria() const
 ContoCorrenteDati ContoCorrenteTab::dati() const
 {
     ContoCorrenteDati d;
-    d.perOgniCasella([this](const QString &nome, QString &testo) {
-        if (const CasellaTesto *c = caselle_.value(nome))
-            testo = c->text();
-    });
+    for (const VoceCasella &v : voci)
+        d.*v.testo = casella(v.casella)->text();
+    for (std::size_t fascia = 0; fascia < 3; ++fascia) {
+        for (std::size_t q = 0; q < 4; ++q) {
+            d.TS[fascia][q] = griglia_[0][fascia][q]->text();
+            d.TU[fascia][q] = griglia_[1][fascia][q]->text();
+        }
+    }
     d.dal = dal->date();
     d.al = al->date();
     d.categoria = categoria();
@@ -744,12 +846,20 @@ ContoCorrenteDati ContoCorrenteTab::dati() const
 
 void ContoCorrenteTab::mostra(const ContoCorrenteDati &dati)
 {
-    ContoCorrenteDati d = dati;
-    d.perOgniCasella([this](const QString &nome, QString &testo) {
-        CasellaTesto *c = caselle_.value(nome);
-        if (c && c->text() != testo)
+    const ContoCorrenteDati d = dati;
+    // Each write runs the box's change handling at once.
+    auto scrivi = [](CasellaTesto *c, const QString &testo) {
+        if (c->text() != testo)
             c->setText(testo);
-    });
+    };
+    for (const VoceCasella &v : voci)
+        scrivi(casella(v.casella), d.*v.testo);
+    for (std::size_t fascia = 0; fascia < 3; ++fascia) {
+        for (std::size_t q = 0; q < 4; ++q) {
+            scrivi(griglia_[0][fascia][q], d.TS[fascia][q]);
+            scrivi(griglia_[1][fascia][q], d.TU[fascia][q]);
+        }
+    }
     if (d.dal != dal->date())
         dal->setDate(d.dal);
     if (d.al != al->date())
@@ -775,9 +885,8 @@ void ContoCorrenteTab::aggiorna(F &&calcolo)
 void ContoCorrenteTab::applicaDisegno(ContoCorrenteDati::Disegno stato)
 {
     const bool bancaItalia = stato == ContoCorrenteDati::Disegno::BancaItalia;
-    const QList<QWidget *> termineSpeseVisibile = {Label21, Label38, casella(QStringLiteral("TotalSpese")), Label17,
-                                                   Label16, Line3, casella(QStringLiteral("cento")),
-                                                   casella(QStringLiteral("fido"))};
+    const QList<QWidget *> termineSpeseVisibile = {Label21, Label38, casella(Casella::TotalSpese), Label17,
+                                                   Label16, Line3, casella(Casella::cento), casella(Casella::fido)};
     for (QWidget *w : termineSpeseVisibile)
         w->setVisible(bancaItalia);
     termineSpese->setVisible(bancaItalia);
@@ -815,22 +924,19 @@ void ContoCorrenteTab::collega()
     connect(Lira, &QRadioButton::clicked, this,
             [] { MainModule::instance().FormatoImporti = QStringLiteral("#,###,###,##0"); });
 
-    for (const char *nome : {"intDare", "extrafido", "speseN", "ASpese", "totInt", "tspe", "SpeInt"}) {
-        CasellaTesto *c = caselle_.value(QLatin1String(nome));
+    for (Casella quale : {Casella::intDare, Casella::extrafido, Casella::speseN, Casella::ASpese, Casella::totInt,
+                          Casella::tspe, Casella::SpeInt}) {
+        CasellaTesto *c = casella(quale);
         connect(c, &CasellaTesto::lasciata, this, [this, c] { importoLasciato(c); });
     }
-    connect(caselle_.value(QStringLiteral("NumeriD")), &CasellaTesto::lasciata, this, [this] { numeriLasciati(); });
-    connect(caselle_.value(QStringLiteral("Acc")), &CasellaTesto::lasciata, this, [this] { accordatoLasciato(true); });
-    connect(caselle_.value(QStringLiteral("fido")), &CasellaTesto::lasciata, this, [this] { accordatoLasciato(false); });
-    connect(caselle_.value(QStringLiteral("Giorni")), &CasellaTesto::lasciata, this, [this] { giorniLasciati(); });
-    connect(caselle_.value(QStringLiteral("ComMS")), &CasellaTesto::textChanged, this,
-            [this] { commissioneCambiata(false); });
-    connect(caselle_.value(QStringLiteral("ComMS2")), &CasellaTesto::textChanged, this,
-            [this] { commissioneCambiata(true); });
-    connect(caselle_.value(QStringLiteral("ComMS")), &CasellaTesto::lasciata, this,
-            [this] { commissioneLasciata(false); });
-    connect(caselle_.value(QStringLiteral("ComMS2")), &CasellaTesto::lasciata, this,
-            [this] { commissioneLasciata(true); });
+    connect(casella(Casella::NumeriD), &CasellaTesto::lasciata, this, [this] { numeriLasciati(); });
+    connect(casella(Casella::Acc), &CasellaTesto::lasciata, this, [this] { accordatoLasciato(true); });
+    connect(casella(Casella::fido), &CasellaTesto::lasciata, this, [this] { accordatoLasciato(false); });
+    connect(casella(Casella::Giorni), &CasellaTesto::lasciata, this, [this] { giorniLasciati(); });
+    connect(casella(Casella::ComMS), &CasellaTesto::textChanged, this, [this] { commissioneCambiata(false); });
+    connect(casella(Casella::ComMS2), &CasellaTesto::textChanged, this, [this] { commissioneCambiata(true); });
+    connect(casella(Casella::ComMS), &CasellaTesto::lasciata, this, [this] { commissioneLasciata(false); });
+    connect(casella(Casella::ComMS2), &CasellaTesto::lasciata, this, [this] { commissioneLasciata(true); });
 }
 
 void ContoCorrenteTab::annoScelto()
@@ -874,15 +980,15 @@ void ContoCorrenteTab::importoLasciato(CasellaTesto *box)
 
 void ContoCorrenteTab::numeriLasciati()
 {
-    CasellaTesto *numeri = caselle_.value(QStringLiteral("NumeriD"));
+    CasellaTesto *numeri = casella(Casella::NumeriD);
     importoLasciato(numeri);
-    caselle_.value(QStringLiteral("indMed2"))->setText(numeri->text());
+    casella(Casella::indMed2)->setText(numeri->text());
 }
 
 void ContoCorrenteTab::accordatoLasciato(bool daAcc)
 {
-    CasellaTesto *acc = caselle_.value(QStringLiteral("Acc"));
-    CasellaTesto *fido = caselle_.value(QStringLiteral("fido"));
+    CasellaTesto *acc = casella(Casella::Acc);
+    CasellaTesto *fido = casella(Casella::fido);
     const QString formato = formatoImporti();
     if (daAcc) {
         fido->setText(ImmissioneConto::formattaImporto(acc->text(), formato));
@@ -906,22 +1012,22 @@ void ContoCorrenteTab::commissioneCambiata(bool latoSpese)
 void ContoCorrenteTab::commissioneLasciata(bool latoSpese)
 {
     // formatting the text runs the change handling too
-    importoLasciato(caselle_.value(latoSpese ? QStringLiteral("ComMS2") : QStringLiteral("ComMS")));
+    importoLasciato(casella(latoSpese ? Casella::ComMS2 : Casella::ComMS));
     commissioneCambiata(latoSpese);
 }
 
 void ContoCorrenteTab::spostaCommissione()
 {
-    CasellaTesto *interessi = caselle_.value(QStringLiteral("ComMS"));
-    CasellaTesto *spese = caselle_.value(QStringLiteral("ComMS2"));
+    CasellaTesto *interessi = casella(Casella::ComMS);
+    CasellaTesto *spese = casella(Casella::ComMS2);
     // Each of the two writes runs its box's change handling, also when the
     // box already holds that text, so the lines and the sums follow the box
     // left with a commission.
-    auto scrivi = [this](CasellaTesto *casella, const QString &testo, bool latoSpese) {
-        if (casella->text() == testo)
+    auto scrivi = [this](CasellaTesto *box, const QString &testo, bool latoSpese) {
+        if (box->text() == testo)
             commissioneCambiata(latoSpese);
         else
-            casella->setText(testo);
+            box->setText(testo);
     };
     if (PosizioneCommissione::presente(interessi->text())) {
         scrivi(spese, interessi->text(), true);
@@ -936,9 +1042,9 @@ void ContoCorrenteTab::spostaCommissione()
 
 void ContoCorrenteTab::indebitamentoScelto()
 {
-    const QString medio = caselle_.value(QStringLiteral("IndMedio"))->text();
-    caselle_.value(QStringLiteral("fido"))->setText(medio);
-    caselle_.value(QStringLiteral("Acc"))->setText(medio);
+    const QString medio = casella(Casella::IndMedio)->text();
+    casella(Casella::fido)->setText(medio);
+    casella(Casella::Acc)->setText(medio);
 }
 
 void ContoCorrenteTab::formulaBancaItalia()

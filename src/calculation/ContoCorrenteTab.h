@@ -2,8 +2,10 @@
 
 #include "ContoCorrenteDati.h"
 
-#include <QHash>
 #include <QWidget>
+
+#include <array>
+#include <cstddef>
 
 class CasellaTesto;
 class ContextHelp;
@@ -54,6 +56,17 @@ public:
     QToolButton *Via = nullptr;
     QToolButton *SSCommand2 = nullptr;
 
+    // The boxes with a name of their own, each tied once to its objectName
+    // and to its text in ContoCorrenteDati (the table in the .cpp); the
+    // grid's boxes are named by their rule, ContoCorrenteDati::nomeGriglia.
+    enum class Casella {
+        NumeriD, Giorni, IndMedio, intDare, ComMS, extrafido, totInt, ComMS2, speseN, ASpese, tspe, SpeInt,
+        ga, totint2, indMed2, TotalSpese, cento, fido, VrnTXT, soglia, Diff, Acc,
+        IntSc, ECCSC, CMSc, SpeseSc, OneriSc, VRN2, TInt, TSpes,
+        TSM, TUM, TSM2, TUM2
+    };
+    static constexpr std::size_t NumeroCaselle = std::size_t(Casella::TUM2) + 1;
+
     // The box with that name, nullptr when there is none.
     QLineEdit *casella(const QString &nome) const;
 
@@ -83,7 +96,9 @@ private:
     void registraAiuto();
     void ordinaTabulazione();
 
-    CasellaTesto *nuovaCasella(const QString &nome, const QString &testo, int larghezza, QWidget *parent);
+    CasellaTesto *nuovaCasella(Casella quale, const QString &testo, int larghezza, QWidget *parent);
+    CasellaTesto *nuovaCasellaGriglia(bool soglia, int fascia, int trimestre, int larghezza, QWidget *parent);
+    CasellaTesto *casella(Casella quale) const { return caselle_[std::size_t(quale)]; }
     QLabel *etichetta(const QString &testo, QWidget *parent, const QString &nome = QString());
 
     void applicaDisegno(ContoCorrenteDati::Disegno disegno);
@@ -113,7 +128,10 @@ private:
     void aggiorna(F &&calcolo);
 
     ContextHelp *help_;
-    QHash<QString, CasellaTesto *> caselle_;
+    std::array<CasellaTesto *, NumeroCaselle> caselle_{};
+    // The grid's boxes by [threshold][bracket][quarter], as nomeGriglia
+    // names them.
+    std::array<std::array<std::array<CasellaTesto *, 4>, 3>, 2> griglia_{};
     ContoCorrenteDati::Disegno disegno_ = ContoCorrenteDati::Disegno::BancaItalia;
 
     QRadioButton *Option1a = nullptr;

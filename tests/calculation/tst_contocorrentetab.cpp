@@ -1,5 +1,6 @@
 #include "calculation/ContoCorrenteTab.h"
 #include "app/Taeg.h"
+#include "widgets/CasellaTesto.h"
 #include "rates/RateTable.h"
 #include "shell/MainModule.h"
 #include "support/RateFiles.h"
@@ -63,6 +64,7 @@ private slots:
     void commissionMoveOntoTheSameText();
     void helpSentences();
     void reportButtonPictures();
+    void everyTextHasItsBox();
 
 private:
     template <typename T = QWidget>
@@ -803,6 +805,61 @@ void TstContoCorrenteTab::reportButtonPictures()
         QVERIFY(!b->icon().isNull());
         QVERIFY(!b->icon().pixmap(b->iconSize()).isNull());
     }
+}
+
+// Each text of the data reaches the one box of its name and comes back from
+// it: distinct texts both ways, the grid's boxes named by their rule, and no
+// box of the tab left out.
+void TstContoCorrenteTab::everyTextHasItsBox()
+{
+    auto *tab = taeg_->findChild<ContoCorrenteTab *>();
+    QVERIFY(tab);
+    using D = ContoCorrenteDati;
+    const std::pair<const char *, QString D::*> campi[] = {
+        {"NumeriD", &D::NumeriD}, {"Giorni", &D::Giorni}, {"IndMedio", &D::IndMedio}, {"intDare", &D::intDare},
+        {"ComMS", &D::ComMS}, {"extrafido", &D::extrafido}, {"totInt", &D::totInt}, {"ComMS2", &D::ComMS2},
+        {"speseN", &D::speseN}, {"ASpese", &D::ASpese}, {"tspe", &D::tspe}, {"SpeInt", &D::SpeInt}, {"ga", &D::ga},
+        {"totint2", &D::totint2}, {"indMed2", &D::indMed2}, {"TotalSpese", &D::TotalSpese}, {"cento", &D::cento},
+        {"fido", &D::fido}, {"VrnTXT", &D::VrnTXT}, {"soglia", &D::soglia}, {"Diff", &D::Diff}, {"Acc", &D::Acc},
+        {"IntSc", &D::IntSc}, {"ECCSC", &D::ECCSC}, {"CMSc", &D::CMSc}, {"SpeseSc", &D::SpeseSc},
+        {"OneriSc", &D::OneriSc}, {"VRN2", &D::VRN2}, {"TInt", &D::TInt}, {"TSpes", &D::TSpes}, {"TSM", &D::TSM},
+        {"TUM", &D::TUM}, {"TSM2", &D::TSM2}, {"TUM2", &D::TUM2},
+    };
+    auto testi = [&campi](D &d) {
+        QList<std::pair<QString, QString *>> t;
+        for (const auto &[nome, campo] : campi)
+            t.append({QLatin1String(nome), &(d.*campo)});
+        const char *suffissi[] = {"", "b", "c"};
+        for (int fascia = 0; fascia < 3; ++fascia) {
+            for (int q = 0; q < 4; ++q) {
+                const QString coda = QString::number(q + 1) + QLatin1String(suffissi[fascia]);
+                t.append({QStringLiteral("TS") + coda, &d.TS[fascia][q]});
+                t.append({QStringLiteral("TU") + coda, &d.TU[fascia][q]});
+            }
+        }
+        return t;
+    };
+
+    // no number in these texts: the commission's change handling leaves them be
+    D dentro = tab->dati();
+    const auto scritti = testi(dentro);
+    for (qsizetype i = 0; i < scritti.size(); ++i)
+        *scritti[i].second = QStringLiteral("dentro %1").arg(i);
+    tab->mostra(dentro);
+    for (qsizetype i = 0; i < scritti.size(); ++i) {
+        const QString &nome = scritti[i].first;
+        const auto caselle = tab->findChildren<QLineEdit *>(nome);
+        QVERIFY2(caselle.size() == 1, qPrintable(nome));
+        QVERIFY2(tab->casella(nome) == caselle.first(), qPrintable(nome));
+        QVERIFY2(caselle.first()->text() == QStringLiteral("dentro %1").arg(i), qPrintable(nome));
+        caselle.first()->setText(QStringLiteral("fuori %1").arg(i));
+    }
+    QCOMPARE(tab->findChildren<CasellaTesto *>().size(), scritti.size());
+
+    D fuori = tab->dati();
+    const auto letti = testi(fuori);
+    for (qsizetype i = 0; i < letti.size(); ++i)
+        QVERIFY2(*letti[i].second == QStringLiteral("fuori %1").arg(i), qPrintable(letti[i].first));
 }
 
 QTEST_MAIN(TstContoCorrenteTab)
