@@ -1,4 +1,6 @@
 #include "calculation/ContoCorrenteTab.h"
+#include "app/Forms.h"
+#include "reports/STP1.h"
 #include "app/Taeg.h"
 #include "widgets/CasellaTesto.h"
 #include "rates/RateTable.h"
@@ -135,6 +137,10 @@ void TstContoCorrenteTab::init()
 
 void TstContoCorrenteTab::cleanup()
 {
+    // The summary's button opens the preview, a window of the program's own
+    // that outlives the tab: close it, so that each test starts without one.
+    Forms::stp1().close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     taeg_.reset();
     dialogs_.reset();
     RateTable::instance().reset();
