@@ -2,6 +2,7 @@
 
 #include "ContoCorrenteDati.h"
 #include "GrigliaTassi.h"
+#include "ImmissioneConto.h"
 #include "PosizioneCommissione.h"
 #include "SceltaSoglia.h"
 #include "common/Arith.h"
@@ -65,6 +66,15 @@ Importi leggiImporti(ContoCorrenteDati &d)
     return a;
 }
 
+// The day base of the period: that of its start date's year, whatever year
+// the year list showed when the dates were last set (at load it shows the
+// oldest year beside today's dates).
+void baseDelPeriodo(ContoCorrenteDati &d)
+{
+    if (d.dal.isValid())
+        d.ga = ImmissioneConto::baseGiorni(d.dal.year());
+}
+
 } // namespace
 
 QString CalcoloVrn::messaggioAccordatoZero()
@@ -87,6 +97,7 @@ QString CalcoloVrn::formulaBancaItalia(ContoCorrenteDati &d, const RateTable &ta
     d.Diff.clear();
     d.TotalSpese = Zero;
     GrigliaTassi::azzera(d);
+    baseDelPeriodo(d);
 
     const GrigliaTassi::Trovati trovati = GrigliaTassi::compila(d, tabella);
 
@@ -112,8 +123,7 @@ QString CalcoloVrn::formulaBancaItalia(ContoCorrenteDati &d, const RateTable &ta
     double R1 = 0, R2 = 0, F = 0;
     Step::run([&] { R1 = perDiviso(n(d.totint2), n(d.ga), n(d.indMed2)); });
     Step::run([&] { F = n(d.fido); });
-    if (F != 0)
-        Step::run([&] { R2 = perDiviso(a.TC, 100, F); });
+    Step::run([&] { R2 = perDiviso(a.TC, 100, F); });
     Step::run([&] { d.VrnTXT = tasso(R1 + R2); });
 
     // Components.
@@ -154,6 +164,7 @@ QString CalcoloVrn::formulaGlobale(ContoCorrenteDati &d, const RateTable &tabell
     d.tspe.clear();
     d.TInt.clear();
     GrigliaTassi::azzera(d);
+    baseDelPeriodo(d);
 
     const GrigliaTassi::Trovati trovati = GrigliaTassi::compila(d, tabella);
 

@@ -33,6 +33,8 @@ private slots:
     void bankThresholdAndExcess();
     void quarterWithoutRecord_data();
     void quarterWithoutRecord();
+    void dayBaseOfTheStartDate_data();
+    void dayBaseOfTheStartDate();
 
     // global formula
     void globalExample();
@@ -341,6 +343,37 @@ void TstCalcoloVrn::bankThresholdAndExcess()
     // 10.000,00 is the second bracket: 5 × 1,5
     QCOMPARE(d.soglia, QStringLiteral("7,5"));
     QCOMPARE(d.Diff, QStringLiteral("2,5"));
+}
+
+// The rate takes the day base of its start date's year, whatever base the
+// box held (the year list writes the base of the year it shows).
+void TstCalcoloVrn::dayBaseOfTheStartDate_data()
+{
+    QTest::addColumn<bool>("globale");
+    QTest::addColumn<QDate>("dal");
+    QTest::addColumn<QString>("ga");
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("tasso");
+    QTest::newRow("Bank of Italy, leap year, box 36500") << false << QDate(2012, 4, 1) << "36500" << "36600" << "10,027";
+    QTest::newRow("Bank of Italy, common year, box 36600") << false << QDate(2011, 4, 1) << "36600" << "36500" << "10,000";
+    QTest::newRow("global, leap year, box 36500") << true << QDate(2028, 1, 1) << "36500" << "36600" << "10,027";
+    QTest::newRow("global, common year, box 36600") << true << QDate(2011, 7, 1) << "36600" << "36500" << "10,000";
+}
+
+void TstCalcoloVrn::dayBaseOfTheStartDate()
+{
+    QFETCH(bool, globale);
+    QFETCH(QDate, dal);
+    QFETCH(QString, ga);
+    QFETCH(QString, base);
+    QFETCH(QString, tasso);
+    ContoCorrenteDati d = esempio();
+    d.dal = dal;
+    d.ga = ga;
+    calcola(globale, d);
+    QCOMPARE(d.ga, base);
+    // 1.000,00 × base / 3.650.000,00
+    QCOMPARE(d.VrnTXT, tasso);
 }
 
 // "Conto Corrente", first quarter of 2010, which the table does not hold:
