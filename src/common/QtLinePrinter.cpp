@@ -161,7 +161,15 @@ double QtLinePrinter::overflow(double scale, QPageLayout::Orientation own)
         double height = 0;
         for (const Line &l : p.lines) {
             const QFontMetricsF &m = measure(l.font);
-            worst = std::max(worst, m.horizontalAdvance(l.text) / a.width());
+            // A line too wide for the sheet even at the smallest size is cut
+            // at the edge whatever the size: it does not make the rest of
+            // the document smaller. Widths grow in proportion to the size.
+            const double width = m.horizontalAdvance(l.text) / a.width();
+            const double size = l.font.pointSizeF();
+            const double smallest = std::min(size, SmallestPointSize);
+            const double now = scaled(l.font, scale).pointSizeF();
+            if (now <= 0 || width * smallest / now <= 1)
+                worst = std::max(worst, width);
             height += m.lineSpacing();
         }
         if (counted_)

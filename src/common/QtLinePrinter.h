@@ -28,8 +28,9 @@ class QPrinter;
 // printable area, or a page of a document that counts its pages is higher,
 // the whole document prints in the largest size of its fonts at which every
 // line and every page fit (each font made smaller in the same proportion, to
-// no less than SmallestPointSize). A failure anywhere in a document makes
-// endDoc() return false.
+// no less than SmallestPointSize). A line too wide for the sheet even at that
+// size is cut at the edge and leaves the size to the other lines. A failure
+// anywhere in a document makes endDoc() return false.
 //
 // An orientation set for a document holds for that document only: endDoc()
 // gives the QPrinter back the orientation it had, so that the printer set-up

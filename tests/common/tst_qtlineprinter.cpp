@@ -29,7 +29,7 @@ private slots:
     void countedPagesFitTheirSheets();
     void runOnDocumentKeepsToTheWidth();
     void fittingHoldsForItsDocumentOnly();
-    void noSmallerThanTheSmallestSize();
+    void lineTooWideEvenAtTheSmallestSize();
     void failingPrinterReportsAndRecovers();
     void noPrinterChosen();
     void sharedPrinter();
@@ -360,7 +360,10 @@ void TstQtLinePrinter::fittingHoldsForItsDocumentOnly()
 
 // A line that no readable size fits (a pasted text of thousands of
 // characters) makes the document no smaller than the smallest size.
-void TstQtLinePrinter::noSmallerThanTheSmallestSize()
+// A line of 5000 characters does not fit the sheet even at the smallest
+// size: it is cut at the edge, and the other lines keep their size (12 pt)
+// instead of all shrinking to an unreadable one.
+void TstQtLinePrinter::lineTooWideEvenAtTheSmallestSize()
 {
     PDF_TOOLS_OR_FAIL();
     QtLinePrinter p;
@@ -370,9 +373,8 @@ void TstQtLinePrinter::noSmallerThanTheSmallestSize()
     QCOMPARE(PdfText::pages(dir_.filePath("enorme.pdf")), 2);
     const PdfText::Word first = firstWord(QStringLiteral("enorme.pdf"));
     QCOMPARE(first.text, QStringLiteral("p1r01"));
-    // 5 characters of the smallest size.
-    QVERIFY2(qAbs(first.xMax - first.xMin - 5 * 0.6 * QtLinePrinter::SmallestPointSize) < 0.2,
-             qPrintable(QString::number(first.xMax - first.xMin)));
+    // 5 characters of Courier New 12.
+    QVERIFY2(qAbs(first.xMax - first.xMin - 5 * 0.6 * 12) < 0.5, qPrintable(QString::number(first.xMax - first.xMin)));
 }
 
 void TstQtLinePrinter::failingPrinterReportsAndRecovers()
