@@ -10,7 +10,6 @@
 #include "PosizioneCommissione.h"
 #include "RigheReport.h"
 #include "common/Dialogs.h"
-#include "common/ItalianNumber.h"
 #include "common/Step.h"
 #include "rates/RateTable.h"
 #include "shell/MainModule.h"

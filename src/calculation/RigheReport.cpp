@@ -5,7 +5,6 @@
 #include "PosizioneCommissione.h"
 #include "common/ItalianNumber.h"
 #include "common/NumberFormat.h"
-#include "common/Step.h"
 #include "common/Testo.h"
 
 namespace {
