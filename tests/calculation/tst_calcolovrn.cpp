@@ -35,6 +35,8 @@ private slots:
     void quarterWithoutRecord();
     void dayBaseOfTheStartDate_data();
     void dayBaseOfTheStartDate();
+    void zeroAverageIsNoRate_data();
+    void zeroAverageIsNoRate();
 
     // global formula
     void globalExample();
@@ -374,6 +376,57 @@ void TstCalcoloVrn::dayBaseOfTheStartDate()
     QCOMPARE(d.ga, base);
     // 1.000,00 × base / 3.650.000,00
     QCOMPARE(d.VrnTXT, tasso);
+}
+
+// A period saved in the rate-table window with only the first average typed
+// holds 0 for every other category; an older table holds 0 for a class the
+// period did not have. "Conto anticipi" with a credit of 200.000 (bracket
+// 3): the rate is shown, with no threshold and no excess, under either rule.
+void TstCalcoloVrn::zeroAverageIsNoRate_data()
+{
+    QTest::addColumn<bool>("globale");
+    QTest::addColumn<bool>("nuova");
+    QTest::addColumn<bool>("soloPrimo"); // else bracket 3 alone is 0
+    QTest::newRow("only the first average, Bank of Italy, old rule") << false << false << true;
+    QTest::newRow("only the first average, Bank of Italy, new rule") << false << true << true;
+    QTest::newRow("only the first average, global, old rule") << true << false << true;
+    QTest::newRow("only the first average, global, new rule") << true << true << true;
+    QTest::newRow("bracket 3 is 0, global, new rule") << true << true << false;
+}
+
+void TstCalcoloVrn::zeroAverageIsNoRate()
+{
+    QFETCH(bool, globale);
+    QFETCH(bool, nuova);
+    QFETCH(bool, soloPrimo);
+    t().reset();
+    RecTassi r;
+    r.setPeriodo("32012");
+    r.Medio1 = 12.5f;
+    if (!soloPrimo) {
+        r.Medio3 = 9;
+        r.Medio4 = 8;
+    }
+    t().NumTassi = 1;
+    t().TabTassi[1] = r;
+
+    ContoCorrenteDati d = esempio();
+    d.dal = QDate(2012, 7, 1);
+    d.categoria = CategoriaConto::Anticipi;
+    d.nuovaNorma = nuova;
+    d.fido = d.Acc = "200.000,00";
+    d.soglia = "1";
+    d.Diff = "1";
+    const QString messaggio = globale ? CalcoloVrn::formulaGlobale(d, t(), Euro)
+                                      : CalcoloVrn::formulaBancaItalia(d, t(), Euro);
+    QCOMPARE(messaggio, QStringLiteral("La tabella dei tassi non ha tassi per la categoria di conto e l'accordato "
+                                       "scelti: tasso soglia e supero non sono calcolati."));
+    // 1.000,00 × 36600 / 3.650.000,00
+    QCOMPARE(d.VrnTXT, QStringLiteral("10,027"));
+    QCOMPARE(d.TS[2][2], QStringLiteral("0"));
+    QCOMPARE(d.TU[2][2], QStringLiteral("0"));
+    QVERIFY(d.soglia.isEmpty());
+    QVERIFY(d.Diff.isEmpty());
 }
 
 // "Conto Corrente", first quarter of 2010, which the table does not hold:

@@ -18,7 +18,8 @@ private slots:
     void categoriesAndFields_data();
     void categoriesAndFields();
     void halfYearMeans();
-    void zeroAverageCountsItsThreshold();
+    void zeroAverageHasNoThreshold_data();
+    void zeroAverageHasNoThreshold();
     void meansOverAveragesInExponentForm_data();
     void meansOverAveragesInExponentForm();
     void thirdBracketResetWithTheOthers();
@@ -190,22 +191,36 @@ void TstGrigliaTassi::halfYearMeans()
     QCOMPARE(d.TUM2, QStringLiteral("15,750"));
 }
 
-void TstGrigliaTassi::zeroAverageCountsItsThreshold()
+// An average of 0 is no rate: its threshold shows "0" under either rule
+// (not the new rule's 0 + 4), and the means leave both out.
+void TstGrigliaTassi::zeroAverageHasNoThreshold_data()
 {
+    QTest::addColumn<bool>("nuova");
+    QTest::addColumn<QString>("TUM");
+    QTest::newRow("old rule") << false << "15,000";
+    QTest::newRow("new rule") << true << "16,500";
+}
+
+void TstGrigliaTassi::zeroAverageHasNoThreshold()
+{
+    QFETCH(bool, nuova);
+    QFETCH(QString, TUM);
     RecTassi a = periodo("12011", 0);
     a.Medio1 = 10;
     RecTassi b = periodo("22011", 0);
     b.Medio1 = 0;
+    b.Medio2 = 0;
     aggiungi(a);
     aggiungi(b);
     auto d = dati("Conto Corrente", QDate(2011, 1, 1));
-    d.nuovaNorma = true;
+    d.nuovaNorma = nuova;
     GrigliaTassi::compila(d, t());
     QCOMPARE(d.TS[0][1], QStringLiteral("0"));
-    QCOMPARE(d.TU[0][1], QStringLiteral("4"));
-    // one average counted, both thresholds summed: (16,5 + 4) / 1
+    QCOMPARE(d.TU[0][1], QStringLiteral("0"));
+    QCOMPARE(d.TU[1][1], QStringLiteral("0"));
+    // one average, one threshold: 10 and its threshold
     QCOMPARE(d.TSM, QStringLiteral("10,000"));
-    QCOMPARE(d.TUM, QStringLiteral("20,500"));
+    QCOMPARE(d.TUM, TUM);
 }
 
 // A very small or very large stored average is shown in the exponent form,
