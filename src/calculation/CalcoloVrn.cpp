@@ -75,6 +75,11 @@ void baseDelPeriodo(ContoCorrenteDati &d)
         d.ga = ImmissioneConto::baseGiorni(d.dal.year());
 }
 
+bool commissioneInEntrambe(const ContoCorrenteDati &d)
+{
+    return PosizioneCommissione::presente(d.ComMS) && PosizioneCommissione::presente(d.ComMS2);
+}
+
 } // namespace
 
 QString CalcoloVrn::messaggioAccordatoZero()
@@ -87,8 +92,21 @@ QString CalcoloVrn::messaggioAccordatoVuoto()
     return QStringLiteral("Attenzione il valore dell'accordato non può essere vuoto, inseridùsci un valore valido");
 }
 
+QString CalcoloVrn::messaggioCommissioneDoppia()
+{
+    return QStringLiteral("La commissione di massimo scoperto è scritta sia negli interessi sia nelle spese: lasciala "
+                          "in una sola delle due caselle.");
+}
+
+QString CalcoloVrn::titolo(const QString &messaggio)
+{
+    return messaggio == messaggioCommissioneDoppia() ? QStringLiteral("ATTENZIONE") : QString();
+}
+
 QString CalcoloVrn::formulaBancaItalia(ContoCorrenteDati &d, const RateTable &tabella, const QString &formatoImporti)
 {
+    if (commissioneInEntrambe(d))
+        return messaggioCommissioneDoppia();
     auto importo = [&](double v) { return NumberFormat::format(v, formatoImporti); };
 
     // Reset: the drawing with the charges term, no threshold, no excess.
@@ -154,6 +172,8 @@ QString CalcoloVrn::formulaBancaItalia(ContoCorrenteDati &d, const RateTable &ta
 
 QString CalcoloVrn::formulaGlobale(ContoCorrenteDati &d, const RateTable &tabella, const QString &formatoImporti)
 {
+    if (commissioneInEntrambe(d))
+        return messaggioCommissioneDoppia();
     auto importo = [&](double v) { return NumberFormat::format(v, formatoImporti); };
 
     // Reset: the drawing without the charges term.

@@ -272,7 +272,7 @@ void calcola(ContoCorrenteTab *tab, QString (*formula)(ContoCorrenteDati &, cons
     const QString messaggio = formula(d, RateTable::instance(), formatoImporti());
     tab->mostra(d);
     if (!messaggio.isEmpty())
-        Dialogs::show(tab, messaggio);
+        Dialogs::show(tab, messaggio, CalcoloVrn::titolo(messaggio));
 }
 
 } // namespace

@@ -25,7 +25,6 @@ private slots:
     void bankChargesWithoutFees();
     void bankLireRoundsTheInterest();
     void bankCommissionWithCharges();
-    void bankBothCommissions();
     void bankZeroDebitNumbers();
     void creditLineReadingZero_data();
     void creditLineReadingZero();
@@ -47,6 +46,8 @@ private slots:
     void drawingFollowsTheLastFormula();
 
     // both formulas
+    void commissionInBothRows_data();
+    void commissionInBothRows();
     void commissionReadAsNumber_data();
     void commissionReadAsNumber();
     void noCommissionWritesItsComponent_data();
@@ -231,26 +232,6 @@ void TstCalcoloVrn::bankCommissionWithCharges()
     QVERIFY(!e.Line27);
     QCOMPARE(e.TInt, QStringLiteral("13,65"));
     QCOMPARE(e.TSpes, QStringLiteral("0"));
-}
-
-// Both commission boxes hold amounts: the rate counts both, the component
-// only the one over the credit line, and the interest side wins the lines.
-void TstCalcoloVrn::bankBothCommissions()
-{
-    ContoCorrenteDati d = esempio();
-    d.ComMS = "100,00";
-    d.ComMS2 = "200,00";
-    CalcoloVrn::formulaBancaItalia(d, t(), Euro);
-    QCOMPARE(d.totInt, QStringLiteral("1.100,00"));
-    QCOMPARE(d.TotalSpese, QStringLiteral("200,00"));
-    // 1.100 × 36500 / 3.650.000 + 200 × 100 / 10.000
-    QCOMPARE(d.VrnTXT, QStringLiteral("13,000"));
-    QCOMPARE(d.CMSc, QStringLiteral("2,000"));
-    QCOMPARE(d.VRN2, QStringLiteral("12,000"));
-    QVERIFY(d.Line22);
-    QVERIFY(!d.Line27);
-    QCOMPARE(d.TInt, QStringLiteral("12"));
-    QCOMPARE(d.TSpes, QStringLiteral("0"));
 }
 
 void TstCalcoloVrn::bankZeroDebitNumbers()
@@ -491,10 +472,8 @@ void TstCalcoloVrn::globalExample()
     QCOMPARE(d.TotalSpese, QStringLiteral("0"));
 }
 
-// Fees 50,00 and a commission of 200,00 in one box or the other, or in both.
-// The rate counts both boxes; the component takes `ComMS` when it holds a
-// commission; the lines and sums follow the last of the three tests that
-// applies.
+// Fees 50,00 and a commission of 200,00 in one box or the other: the rate
+// and the component count it where it stands.
 void TstCalcoloVrn::globalCommission_data()
 {
     colonneCommissione();
@@ -503,8 +482,6 @@ void TstCalcoloVrn::globalCommission_data()
     // "0,00" reads as zero: no commission with the interest
     QTest::newRow("zero written otherwise") << "0,00" << "200,00" << "12,500" << "2,000" << "12,500" << false << "10"
                                             << "2,5";
-    // 1.100,00 of interest and 250,00 of charges; the component is 100,00
-    QTest::newRow("both boxes") << "100,00" << "200,00" << "13,500" << "1,000" << "11,500" << true << "11" << "0,5";
 }
 
 // The columns that calcolaCommissione reads.
@@ -585,6 +562,57 @@ void TstCalcoloVrn::globalJustOpened()
     // no rate for the year: no threshold, no excess
     QVERIFY(d.soglia.isEmpty());
     QVERIFY(d.Diff.isEmpty());
+}
+
+// A commission in both rows: either formula computes and writes nothing,
+// whatever the boxes showed from an earlier press, and says why.
+void TstCalcoloVrn::commissionInBothRows_data()
+{
+    QTest::addColumn<bool>("globale");
+    QTest::addColumn<QString>("ComMS");
+    QTest::addColumn<QString>("ComMS2");
+    QTest::newRow("bank, 100,00 and 200,00") << false << "100,00" << "200,00";
+    QTest::newRow("global, 100,00 and 200,00") << true << "100,00" << "200,00";
+    QTest::newRow("bank, 0,50 and 200") << false << "0,50" << "200";
+    QTest::newRow("global, 200,00 and 0,50") << true << "200,00" << "0,50";
+}
+
+void TstCalcoloVrn::commissionInBothRows()
+{
+    QFETCH(bool, globale);
+    QFETCH(QString, ComMS);
+    QFETCH(QString, ComMS2);
+    ContoCorrenteDati d = esempio();
+    d.speseN = "50,00";
+    d.ComMS = "100,00";
+    QVERIFY(calcola(globale, d).isEmpty()); // an earlier press
+    d.ComMS = ComMS;
+    d.ComMS2 = ComMS2;
+    d.ASpese = "";
+    d.ga = "36600";
+    d.TS[0][0] = d.TU[2][3] = d.TSM = "7";
+    d.disegno = globale ? ContoCorrenteDati::Disegno::BancaItalia : ContoCorrenteDati::Disegno::Globale;
+    const ContoCorrenteDati prima = d;
+
+    const QString messaggio = globale ? CalcoloVrn::formulaGlobale(d, t(), Euro)
+                                      : CalcoloVrn::formulaBancaItalia(d, t(), Euro);
+    QCOMPARE(messaggio, QStringLiteral("La commissione di massimo scoperto è scritta sia negli interessi sia nelle "
+                                       "spese: lasciala in una sola delle due caselle."));
+    QCOMPARE(CalcoloVrn::titolo(messaggio), QStringLiteral("ATTENZIONE"));
+    for (QString ContoCorrenteDati::*campo :
+         {&ContoCorrenteDati::VrnTXT, &ContoCorrenteDati::soglia, &ContoCorrenteDati::Diff,
+          &ContoCorrenteDati::TotalSpese, &ContoCorrenteDati::ASpese, &ContoCorrenteDati::totInt,
+          &ContoCorrenteDati::tspe, &ContoCorrenteDati::totint2, &ContoCorrenteDati::SpeInt, &ContoCorrenteDati::IntSc,
+          &ContoCorrenteDati::CMSc, &ContoCorrenteDati::SpeseSc, &ContoCorrenteDati::VRN2, &ContoCorrenteDati::TInt,
+          &ContoCorrenteDati::TSpes, &ContoCorrenteDati::ga, &ContoCorrenteDati::TSM, &ContoCorrenteDati::TUM})
+        QCOMPARE(d.*campo, prima.*campo);
+    QVERIFY(d.TS == prima.TS);
+    QVERIFY(d.TU == prima.TU);
+    QVERIFY(d.disegno == prima.disegno);
+    QCOMPARE(d.Line22, prima.Line22);
+    QCOMPARE(d.Line27, prima.Line27);
+    QCOMPARE(CalcoloVrn::titolo(QString()), QString());
+    QCOMPARE(CalcoloVrn::titolo(CalcoloVrn::messaggioAccordatoZero()), QString());
 }
 
 // A commission box holds a commission when its text reads as a number in

@@ -60,6 +60,8 @@ private slots:
     void categoryReachesGridAndThreshold();
     void commissionTyping();
     void commissionZeroLeftUnderEuro();
+    void commissionInBothRows_data();
+    void commissionInBothRows();
     void commissionMove_data();
     void commissionMove();
     void commissionMoveOntoTheSameText_data();
@@ -700,6 +702,47 @@ void TstContoCorrenteTab::commissionZeroLeftUnderEuro()
     QVERIFY(!w("Line22")->isVisible());
     QCOMPARE(text("TInt"), QStringLiteral("10"));
     QCOMPARE(text("TSpes"), QStringLiteral("2"));
+}
+
+// A commission typed in both rows: a press of either formula says so and
+// leaves every box as it was.
+void TstContoCorrenteTab::commissionInBothRows_data()
+{
+    QTest::addColumn<QString>("pulsante");
+    QTest::newRow("Bank of Italy formula") << "OK";
+    QTest::newRow("global formula") << "Command9";
+}
+
+void TstContoCorrenteTab::commissionInBothRows()
+{
+    QFETCH(QString, pulsante);
+    chooseYear(anno_);
+    click("Command2");
+    type("NumeriD", QStringLiteral("3650000"));
+    type("intDare", QStringLiteral("1000"));
+    type("fido", QStringLiteral("10000"));
+    type("ComMS", QStringLiteral("100"));
+    type("ComMS2", QStringLiteral("200"));
+    const QString label = w<QLabel>("Label23")->text();
+    click(qPrintable(pulsante));
+    QCOMPARE(dialogs_->messages.size(), 1);
+    QCOMPARE(dialogs_->messages.last().text,
+             QStringLiteral("La commissione di massimo scoperto è scritta sia negli interessi sia nelle spese: "
+                            "lasciala in una sola delle due caselle."));
+    QCOMPARE(dialogs_->messages.last().title, QStringLiteral("ATTENZIONE"));
+    QCOMPARE(dialogs_->messages.last().icon, Dialogs::NoIcon);
+    QVERIFY(text("VrnTXT").isEmpty());
+    QCOMPARE(text("totInt"), QStringLiteral("0"));
+    QCOMPARE(text("TS1"), QStringLiteral("0"));
+    QCOMPARE(text("soglia"), QStringLiteral("0"));
+    QCOMPARE(w<QLabel>("Label23")->text(), label);
+
+    // one row emptied: the press computes
+    type("ComMS", QStringLiteral("0"));
+    click(qPrintable(pulsante));
+    QCOMPARE(dialogs_->messages.size(), 1);
+    QCOMPARE(text("TS1"), QStringLiteral("12,5"));
+    QVERIFY(!text("VrnTXT").isEmpty());
 }
 
 void TstContoCorrenteTab::commissionMove_data()
