@@ -196,9 +196,10 @@ QString CalcoloVrn::formulaGlobale(ContoCorrenteDati &d, const RateTable &tabell
     Step::run([&] { d.totint2 = testo(Arith::checked(a.TC + n(d.totInt))); });
     Step::run([&] { d.SpeInt = importo(Arith::checked(n(d.tspe) + a.TI)); });
 
-    // Rate: interest and charges together over the debit numbers.
+    // Rate: interest and charges together over the debit numbers. The total
+    // is read back as it was written, in the exponent form from 10^15 up.
     double R = 0;
-    Step::run([&] { R = perDiviso(n(d.totint2), n(d.ga), n(d.indMed2)); });
+    Step::run([&] { R = perDiviso(ItalianNumber::readPlain(d.totint2), n(d.ga), n(d.indMed2)); });
     Step::run([&] { d.VrnTXT = tasso(R); });
 
     // Components, each amount over the debit numbers.

@@ -43,6 +43,8 @@ private slots:
     void globalCommission();
     void globalChargesEnterUnrounded();
     void globalJustOpened();
+    void globalHugeRate_data();
+    void globalHugeRate();
     void drawingFollowsTheLastFormula();
 
     // both formulas
@@ -543,6 +545,36 @@ void TstCalcoloVrn::globalChargesEnterUnrounded()
     QCOMPARE(d.totint2, QStringLiteral("1234,5678"));
     QCOMPARE(d.VrnTXT, QStringLiteral("1234,568"));
     QCOMPARE(d.SpeseSc, QStringLiteral("1234,568"));
+}
+
+// The interest and charges total is written as plain text, in the exponent
+// form from 10^15 up; the rate reads back what was written. With debit
+// numbers of 36.500 the rate is the total.
+void TstCalcoloVrn::globalHugeRate_data()
+{
+    QTest::addColumn<QString>("intDare");
+    QTest::addColumn<QString>("speseN");
+    QTest::addColumn<QString>("totint2");
+    QTest::addColumn<QString>("VrnTXT");
+    QTest::newRow("just below") << "999.999.999.999.999,00" << "0" << "999999999999999" << "999999999999999,000";
+    QTest::newRow("10^15") << "1.000.000.000.000.000,00" << "0" << "1E+15" << "1000000000000000,000";
+    QTest::newRow("charges 2,5 × 10^15") << "0" << "2.500.000.000.000.000,00" << "2,5E+15" << "2500000000000000,000";
+}
+
+void TstCalcoloVrn::globalHugeRate()
+{
+    QFETCH(QString, intDare);
+    QFETCH(QString, speseN);
+    QFETCH(QString, totint2);
+    QFETCH(QString, VrnTXT);
+    ContoCorrenteDati d = esempio();
+    d.intDare = intDare;
+    d.speseN = speseN;
+    d.NumeriD = d.indMed2 = "36.500";
+    CalcoloVrn::formulaGlobale(d, t(), Euro);
+    QCOMPARE(d.totint2, totint2);
+    QCOMPARE(d.VrnTXT, VrnTXT);
+    QCOMPARE(d.VRN2, VrnTXT);
 }
 
 void TstCalcoloVrn::globalJustOpened()
