@@ -66,13 +66,11 @@ Importi leggiImporti(ContoCorrenteDati &d)
     return a;
 }
 
-// The day base of the period: that of its start date's year, whatever year
-// the year list showed when the dates were last set (at load it shows the
-// oldest year beside today's dates).
+// The day base of the period, as the box shows it since the start date was
+// set.
 void baseDelPeriodo(ContoCorrenteDati &d)
 {
-    if (d.dal.isValid())
-        d.ga = ImmissioneConto::baseGiorni(d.dal.year());
+    Step::run([&] { d.ga = ImmissioneConto::baseGiorni(d.dal); });
 }
 
 bool commissioneInEntrambe(const ContoCorrenteDati &d)

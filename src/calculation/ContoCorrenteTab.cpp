@@ -906,7 +906,6 @@ void ContoCorrenteTab::applicaDisegno(ContoCorrenteDati::Disegno stato)
 
 void ContoCorrenteTab::collega()
 {
-    connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { annoScelto(); });
     connect(dal, &QDateEdit::dateChanged, this, [this] { inizioCambiato(); });
     connect(Combo2, &QComboBox::currentIndexChanged, this, [this] { categoriaScelta(); });
     connect(Command8, &QPushButton::clicked, this, [this] { giorniPeriodo(); });
@@ -938,14 +937,11 @@ void ContoCorrenteTab::collega()
     connect(casella(Casella::ComMS2), &CasellaTesto::lasciata, this, [this] { commissioneLasciata(true); });
 }
 
-void ContoCorrenteTab::annoScelto()
-{
-    Step::run([this] { ga->setText(ImmissioneConto::baseGiorni(Combo1->currentText())); });
-}
-
+// The day base follows the start date alone: the year list only says which
+// year the period buttons take.
 void ContoCorrenteTab::inizioCambiato()
 {
-    ga->setText(ImmissioneConto::baseGiorni(dal->date().year()));
+    Step::run([this] { ga->setText(ImmissioneConto::baseGiorni(dal->date())); });
 }
 
 void ContoCorrenteTab::categoriaScelta()

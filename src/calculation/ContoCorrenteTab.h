@@ -107,7 +107,6 @@ private:
     CategoriaConto categoria() const;
 
     // Handlers.
-    void annoScelto();
     void inizioCambiato();
     void categoriaScelta();
     void periodo(int quale);

@@ -331,7 +331,7 @@ void TstCalcoloVrn::bankThresholdAndExcess()
 }
 
 // The rate takes the day base of its start date's year, whatever base the
-// box held (the year list writes the base of the year it shows).
+// box held.
 void TstCalcoloVrn::dayBaseOfTheStartDate_data()
 {
     QTest::addColumn<bool>("globale");

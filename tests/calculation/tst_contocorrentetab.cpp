@@ -43,7 +43,8 @@ private slots:
     void creditLineMirrors();
     void secondQuarterDaysAndAverageDebt();
     void leavingDaysRecomputes();
-    void yearSetsDayBase();
+    void dayBaseIsTheStartDatesYear();
+    void dayBaseAtLoad();
     void dayBaseFollowsTheStartDate();
     void categoryTakesAverageDebt();
     void currencyChangesOnlyTheFormat();
@@ -268,28 +269,54 @@ void TstContoCorrenteTab::leavingDaysRecomputes()
     QCOMPARE(text("IndMedio"), QStringLiteral("20.000,00"));
 }
 
-void TstContoCorrenteTab::yearSetsDayBase()
+// The day base shown is the one the next press uses, that of the start
+// date's year: choosing a year in the list changes nothing until a period
+// button sets the dates in it.
+void TstContoCorrenteTab::dayBaseIsTheStartDatesYear()
 {
     const int bisestile = bisestileDopo(anno_);
-    chooseYear(bisestile);
-    QCOMPARE(text("ga"), QStringLiteral("36600"));
     chooseYear(anno_);
+    click("Command2");
     QCOMPARE(text("ga"), QStringLiteral("36500"));
+    chooseYear(bisestile);
+    QCOMPARE(text("ga"), QStringLiteral("36500"));
+    type("NumeriD", QStringLiteral("3650000"));
+    type("intDare", QStringLiteral("1000"));
+    click("Command9");
+    QCOMPARE(text("ga"), QStringLiteral("36500"));
+    QCOMPARE(text("VrnTXT"), QStringLiteral("10,000"));
 
     // a leap year's first quarter has 91 days, a leap year 366
-    chooseYear(bisestile);
     click("Command2");
+    QCOMPARE(text("ga"), QStringLiteral("36600"));
     click("Command8");
     QCOMPARE(text("Giorni"), QStringLiteral("91"));
     click("Command6");
     click("Command8");
     QCOMPARE(text("Giorni"), QStringLiteral("366"));
+    chooseYear(anno_);
+    QCOMPARE(text("ga"), QStringLiteral("36600"));
 
     // a start date picked by hand in another year brings its day base
-    chooseYear(anno_);
+    w<QDateEdit>("dal")->setDate(QDate(anno_, 4, 1));
     QCOMPARE(text("ga"), QStringLiteral("36500"));
-    w<QDateEdit>("dal")->setDate(QDate(bisestile, 4, 1));
-    QCOMPARE(text("ga"), QStringLiteral("36600"));
+}
+
+// At load the dates are today's and the year list shows its oldest year: the
+// day base is that of today's year.
+void TstContoCorrenteTab::dayBaseAtLoad()
+{
+    ContoCorrenteTab tab(nullptr);
+    tab.caricaPeriodo(QDate(2011, 5, 15));
+    tab.caricaAnni(2027); // the oldest year, 2008, is a leap year
+    tab.caricaCategorie();
+    QCOMPARE(tab.Combo1->currentText(), QStringLiteral(" 2008"));
+    QCOMPARE(tab.ga->text(), QStringLiteral("36500"));
+
+    ContoCorrenteTab bisestile(nullptr);
+    bisestile.caricaPeriodo(QDate(2012, 5, 15));
+    bisestile.caricaAnni(2030);
+    QCOMPARE(bisestile.ga->text(), QStringLiteral("36600"));
 }
 
 // A period typed by hand in a leap year while the year list shows a common
