@@ -66,11 +66,13 @@ Importi leggiImporti(ContoCorrenteDati &d)
     return a;
 }
 
-// The day base of the period, as the box shows it since the start date was
-// set.
-void baseDelPeriodo(ContoCorrenteDati &d)
+// What both formulas do first with the period: the day base of its start
+// date (as the box shows it since the date was set) and the quarterly grid,
+// reset and filled. Returns the quarters the lookup found.
+GrigliaTassi::Trovati periodo(ContoCorrenteDati &d, const RateTable &tabella)
 {
     Step::run([&] { d.ga = ImmissioneConto::baseGiorni(d.dal); });
+    return GrigliaTassi::compila(d, tabella);
 }
 
 bool commissioneInEntrambe(const ContoCorrenteDati &d)
@@ -112,10 +114,8 @@ QString CalcoloVrn::formulaBancaItalia(ContoCorrenteDati &d, const RateTable &ta
     d.soglia.clear();
     d.Diff.clear();
     d.TotalSpese = Zero;
-    GrigliaTassi::azzera(d);
-    baseDelPeriodo(d);
 
-    const GrigliaTassi::Trovati trovati = GrigliaTassi::compila(d, tabella);
+    const GrigliaTassi::Trovati trovati = periodo(d, tabella);
 
     // The credit line as a number: "0,00" (a "0" left under the euro
     // pattern) is zero as "0" is, and a text that is no number would count
@@ -181,10 +181,8 @@ QString CalcoloVrn::formulaGlobale(ContoCorrenteDati &d, const RateTable &tabell
     d.Diff.clear();
     d.tspe.clear();
     d.TInt.clear();
-    GrigliaTassi::azzera(d);
-    baseDelPeriodo(d);
 
-    const GrigliaTassi::Trovati trovati = GrigliaTassi::compila(d, tabella);
+    const GrigliaTassi::Trovati trovati = periodo(d, tabella);
 
     // Totals; the credit line plays no part.
     const Importi a = leggiImporti(d);

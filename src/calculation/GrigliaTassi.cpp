@@ -153,6 +153,7 @@ void GrigliaTassi::medie(ContoCorrenteDati &d)
 
 GrigliaTassi::Trovati GrigliaTassi::compila(ContoCorrenteDati &d, const RateTable &tabella)
 {
+    azzera(d);
     std::array<QString, 4> chiavi;
     Trovati trovati{};
     Step::run([&] { chiavi = chiaviTrimestre(d.dal); });

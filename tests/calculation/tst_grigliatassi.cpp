@@ -175,7 +175,6 @@ void TstGrigliaTassi::halfYearMeans()
     aggiungi(b);
     auto d = dati("Conto Corrente", QDate(2011, 1, 1));
     d.TS[0][2] = "7"; // an earlier calculation
-    GrigliaTassi::azzera(d);
     const GrigliaTassi::Trovati trovati = GrigliaTassi::compila(d, t());
     QVERIFY((trovati == GrigliaTassi::Trovati{true, true, false, false}));
 
@@ -255,7 +254,8 @@ void TstGrigliaTassi::meansOverAveragesInExponentForm()
 
 // "Conto anticipi" computed first, then another category for a year that
 // lacks its third and fourth quarters: the third bracket of those quarters
-// shows "0", not the figures of the earlier calculation.
+// shows "0", not the figures of the earlier calculation. The grid's own
+// filling resets it; no caller has to.
 void TstGrigliaTassi::thirdBracketResetWithTheOthers()
 {
     for (int q = 1; q <= 4; ++q)
@@ -268,13 +268,16 @@ void TstGrigliaTassi::thirdBracketResetWithTheOthers()
 
     d.categoria = CategoriaConto::ContoCorrente;
     d.dal = QDate(2012, 1, 1);
-    GrigliaTassi::azzera(d);
+    d.TSM = d.TUM2 = "9";
     GrigliaTassi::compila(d, t());
     QCOMPARE(d.TS[2][0], QStringLiteral("NN"));
     QCOMPARE(d.TS[2][1], QStringLiteral("NN"));
     QCOMPARE(d.TS[2][2], QStringLiteral("0"));
     QCOMPARE(d.TU[2][3], QStringLiteral("0"));
     QCOMPARE(d.TS[0][2], QStringLiteral("0"));
+    QCOMPARE(d.TU[1][3], QStringLiteral("0"));
+    QCOMPARE(d.TSM, QStringLiteral("5,600"));
+    QCOMPARE(d.TUM2, QStringLiteral("8,550"));
 }
 
 void TstGrigliaTassi::highestIndexWins()
@@ -290,10 +293,10 @@ void TstGrigliaTassi::unknownCategoryFillsNothing()
 {
     aggiungi(periodo("12011", 10));
     auto d = dati("Conto", QDate(2011, 1, 1));
-    d.TS[2][0] = "8";
+    d.TS[0][0] = d.TS[2][0] = "8"; // an earlier calculation
     const GrigliaTassi::Trovati trovati = GrigliaTassi::compila(d, t());
     QCOMPARE(d.TS[0][0], QStringLiteral("0"));
-    QCOMPARE(d.TS[2][0], QStringLiteral("8"));
+    QCOMPARE(d.TS[2][0], QStringLiteral("0"));
     QCOMPARE(d.TSM, QStringLiteral(",000"));
     QVERIFY((trovati == GrigliaTassi::Trovati{false, false, false, false}));
 }
