@@ -3,6 +3,7 @@
 #include "reports/STP1.h"
 #include "app/Taeg.h"
 #include "widgets/CasellaTesto.h"
+#include "widgets/ContextHelp.h"
 #include "rates/RateTable.h"
 #include "shell/MainModule.h"
 #include "support/RateFiles.h"
@@ -68,6 +69,9 @@ private slots:
     void commissionMoveOntoTheSameText_data();
     void commissionMoveOntoTheSameText();
     void helpSentences();
+    void everyControlHasItsName();
+    void everyNamedControlHasItsSentence();
+    void tabOrder();
     void reportButtonPictures();
     void everyTextHasItsBox();
 
@@ -874,6 +878,69 @@ void TstContoCorrenteTab::helpSentences()
     QCOMPARE(help->toPlainText(), QStringLiteral("Immettere data inizio periodo"));
 }
 
+// Each control of the tab's table is built, under a name of its own.
+void TstContoCorrenteTab::everyControlHasItsName()
+{
+    auto *tab = taeg_->findChild<ContoCorrenteTab *>();
+    QSet<QString> nomi;
+    for (std::size_t i = 0; i < ContoCorrenteTab::NumeroControlli; ++i) {
+        QWidget *c = tab->controllo(ContoCorrenteTab::Controllo(i));
+        QVERIFY2(c, qPrintable(QString::number(i)));
+        QVERIFY2(!c->objectName().isEmpty(), qPrintable(QString::number(i)));
+        QCOMPARE(tab->findChildren<QWidget *>(c->objectName()), QList<QWidget *>{c});
+        nomi.insert(c->objectName());
+    }
+    QCOMPARE(std::size_t(nomi.size()), ContoCorrenteTab::NumeroControlli);
+}
+
+// Every control of the tab that the user can reach, and every frame with
+// options, has its help sentence; the lists and the yearly means have none.
+void TstContoCorrenteTab::everyNamedControlHasItsSentence()
+{
+    auto *tab = taeg_->findChild<ContoCorrenteTab *>();
+    const QStringList senza = {"Combo1", "Combo2", "TSM", "TUM", "TSM2", "TUM2", "Frame2"};
+    for (QWidget *c : tab->findChildren<QWidget *>()) {
+        const bool controllo = qobject_cast<QLineEdit *>(c) || qobject_cast<QAbstractButton *>(c)
+                               || qobject_cast<QComboBox *>(c) || qobject_cast<QDateEdit *>(c)
+                               || qobject_cast<QGroupBox *>(c);
+        if (!controllo || c->objectName().isEmpty() || c->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        // the edit field Qt builds inside a date picker or a list
+        if (qobject_cast<QDateEdit *>(c->parentWidget()) || qobject_cast<QComboBox *>(c->parentWidget()))
+            continue;
+        const QString frase = taeg_->contextHelp->sentence(c);
+        QVERIFY2(frase.isEmpty() == senza.contains(c->objectName()), qPrintable(c->objectName()));
+    }
+}
+
+// Tab from the start date goes through the tab's controls: the period, the
+// statement, the credit line and the options, the formula buttons and the
+// report buttons.
+void TstContoCorrenteTab::tabOrder()
+{
+    const QStringList atteso = {"dal",       "al",     "Command2", "Command3", "Command4",  "Command5", "Command7",
+                                "Command10", "Command6", "Combo1", "NumeriD",  "Command8",  "Giorni",   "intDare",
+                                "ComMS",     "extrafido", "totInt", "speseN",   "ComMS2",    "ASpese",   "tspe",
+                                "SpeInt",    "cmscop",  "fido",     "Combo2",   "Option1a",  "Acc",      "Option3",
+                                "Lira",      "OK",      "Command9", "Via",      "SSCommand2"};
+    QWidget *dal = w("dal");
+    dal->setFocus(Qt::TabFocusReason);
+    QStringList visti;
+    for (int i = 0; i < atteso.size(); ++i) {
+        QWidget *f = QApplication::focusWidget();
+        QVERIFY(f);
+        // a date picker or a list keeps the focus in its own edit field
+        while (f->objectName().isEmpty() || f->objectName().startsWith(QLatin1String("qt_")))
+            f = f->parentWidget();
+        visti << f->objectName();
+        // Tab within a date picker moves to its next part: leave from the last
+        if (auto *data = qobject_cast<QDateEdit *>(f))
+            data->setCurrentSection(QDateTimeEdit::YearSection);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(visti, atteso);
+}
+
 void TstContoCorrenteTab::reportButtonPictures()
 {
     for (const char *name : {"Via", "SSCommand2"}) {
@@ -926,7 +993,6 @@ void TstContoCorrenteTab::everyTextHasItsBox()
         const QString &nome = scritti[i].first;
         const auto caselle = tab->findChildren<QLineEdit *>(nome);
         QVERIFY2(caselle.size() == 1, qPrintable(nome));
-        QVERIFY2(tab->casella(nome) == caselle.first(), qPrintable(nome));
         QVERIFY2(caselle.first()->text() == QStringLiteral("dentro %1").arg(i), qPrintable(nome));
         caselle.first()->setText(QStringLiteral("fuori %1").arg(i));
     }
