@@ -66,13 +66,18 @@ Importi leggiImporti(ContoCorrenteDati &d)
     return a;
 }
 
-// The day base of the period: that of its start date's year, whatever year
-// the year list showed when the dates were last set (at load it shows the
-// oldest year beside today's dates).
-void baseDelPeriodo(ContoCorrenteDati &d)
+// What both formulas do first with the period: the day base of its start
+// date (as the box shows it since the date was set) and the quarterly grid,
+// reset and filled. Returns the quarters the lookup found.
+GrigliaTassi::Trovati periodo(ContoCorrenteDati &d, const RateTable &tabella)
 {
-    if (d.dal.isValid())
-        d.ga = ImmissioneConto::baseGiorni(d.dal.year());
+    Step::run([&] { d.ga = ImmissioneConto::baseGiorni(d.dal); });
+    return GrigliaTassi::compila(d, tabella);
+}
+
+bool commissioneInEntrambe(const ContoCorrenteDati &d)
+{
+    return PosizioneCommissione::presente(d.ComMS) && PosizioneCommissione::presente(d.ComMS2);
 }
 
 } // namespace
@@ -87,8 +92,21 @@ QString CalcoloVrn::messaggioAccordatoVuoto()
     return QStringLiteral("Attenzione il valore dell'accordato non può essere vuoto, inseridùsci un valore valido");
 }
 
+QString CalcoloVrn::messaggioCommissioneDoppia()
+{
+    return QStringLiteral("La commissione di massimo scoperto è scritta sia negli interessi sia nelle spese: lasciala "
+                          "in una sola delle due caselle.");
+}
+
+QString CalcoloVrn::titolo(const QString &messaggio)
+{
+    return messaggio == messaggioCommissioneDoppia() ? QStringLiteral("ATTENZIONE") : QString();
+}
+
 QString CalcoloVrn::formulaBancaItalia(ContoCorrenteDati &d, const RateTable &tabella, const QString &formatoImporti)
 {
+    if (commissioneInEntrambe(d))
+        return messaggioCommissioneDoppia();
     auto importo = [&](double v) { return NumberFormat::format(v, formatoImporti); };
 
     // Reset: the drawing with the charges term, no threshold, no excess.
@@ -96,10 +114,8 @@ QString CalcoloVrn::formulaBancaItalia(ContoCorrenteDati &d, const RateTable &ta
     d.soglia.clear();
     d.Diff.clear();
     d.TotalSpese = Zero;
-    GrigliaTassi::azzera(d);
-    baseDelPeriodo(d);
 
-    const GrigliaTassi::Trovati trovati = GrigliaTassi::compila(d, tabella);
+    const GrigliaTassi::Trovati trovati = periodo(d, tabella);
 
     // The credit line as a number: "0,00" (a "0" left under the euro
     // pattern) is zero as "0" is, and a text that is no number would count
@@ -154,6 +170,8 @@ QString CalcoloVrn::formulaBancaItalia(ContoCorrenteDati &d, const RateTable &ta
 
 QString CalcoloVrn::formulaGlobale(ContoCorrenteDati &d, const RateTable &tabella, const QString &formatoImporti)
 {
+    if (commissioneInEntrambe(d))
+        return messaggioCommissioneDoppia();
     auto importo = [&](double v) { return NumberFormat::format(v, formatoImporti); };
 
     // Reset: the drawing without the charges term.
@@ -163,10 +181,8 @@ QString CalcoloVrn::formulaGlobale(ContoCorrenteDati &d, const RateTable &tabell
     d.Diff.clear();
     d.tspe.clear();
     d.TInt.clear();
-    GrigliaTassi::azzera(d);
-    baseDelPeriodo(d);
 
-    const GrigliaTassi::Trovati trovati = GrigliaTassi::compila(d, tabella);
+    const GrigliaTassi::Trovati trovati = periodo(d, tabella);
 
     // Totals; the credit line plays no part.
     const Importi a = leggiImporti(d);
@@ -176,9 +192,10 @@ QString CalcoloVrn::formulaGlobale(ContoCorrenteDati &d, const RateTable &tabell
     Step::run([&] { d.totint2 = testo(Arith::checked(a.TC + n(d.totInt))); });
     Step::run([&] { d.SpeInt = importo(Arith::checked(n(d.tspe) + a.TI)); });
 
-    // Rate: interest and charges together over the debit numbers.
+    // Rate: interest and charges together over the debit numbers. The total
+    // is read back as it was written, in the exponent form from 10^15 up.
     double R = 0;
-    Step::run([&] { R = perDiviso(n(d.totint2), n(d.ga), n(d.indMed2)); });
+    Step::run([&] { R = perDiviso(ItalianNumber::readPlain(d.totint2), n(d.ga), n(d.indMed2)); });
     Step::run([&] { d.VrnTXT = tasso(R); });
 
     // Components, each amount over the debit numbers.

@@ -21,8 +21,18 @@ class CalcoloVrn
 public:
     static QString messaggioAccordatoZero();
     static QString messaggioAccordatoVuoto();
+    static QString messaggioCommissioneDoppia();
 
-    // Each returns the message to show, or an empty text. The Bank of Italy
+    // The title of a formula's message box: "ATTENZIONE" for the commission
+    // written in both rows, else empty (the program's title).
+    static QString titolo(const QString &messaggio);
+
+    // Each returns the message to show, or an empty text. With a commission
+    // in both rows (`ComMS` and `ComMS2` each reading as an amount other
+    // than zero) neither formula computes or writes anything: the tab has
+    // one box for each place of the commission, and the rate would count
+    // both while the decomposition, the report row and the summary show
+    // one. The Bank of Italy
     // formula stops when the credit line is empty or reads as zero ("0",
     // "0,00", or no number at all): the grid is filled by then, nothing else
     // is computed. When the rate table gives no threshold for the period's

@@ -28,9 +28,107 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <stdexcept>
+
+// A line of the help table or of the Tab order: a box, another control, or
+// a box of the grid (threshold or average, bracket 1 to 3, quarter 1 to 4).
+struct ContoCorrenteTab::Elemento
+{
+    enum class Tipo { Casella, Controllo, Griglia };
+    Tipo tipo;
+    std::size_t indice = 0; // of the box or of the control
+    bool soglia = false;
+    int fascia = 0;    // 0 to 2
+    int trimestre = 0; // 0 to 3
+
+    constexpr Elemento(Casella c) : tipo(Tipo::Casella), indice(std::size_t(c)) {}
+    constexpr Elemento(Controllo c) : tipo(Tipo::Controllo), indice(std::size_t(c)) {}
+    // As the grid's boxes are named: quarter 1 to 4, bracket 1 to 3 (no
+    // suffix, "b", "c"). Out of range it is no constant, so a table line
+    // that names a box the grid lacks does not compile.
+    static constexpr Elemento griglia(bool soglia, int trimestre, int fascia)
+    {
+        if (trimestre < 1 || trimestre > 4 || fascia < 1 || fascia > 3)
+            throw std::out_of_range("no such box in the grid");
+        Elemento e(Casella::NumeriD);
+        e.tipo = Tipo::Griglia;
+        e.soglia = soglia;
+        e.fascia = fascia - 1;
+        e.trimestre = trimestre - 1;
+        return e;
+    }
+};
+
 namespace {
 
 const QString Zero = QStringLiteral("0");
+
+using Casella = ContoCorrenteTab::Casella;
+using Controllo = ContoCorrenteTab::Controllo;
+using Elemento = ContoCorrenteTab::Elemento;
+
+// The grid's average box TS<trimestre><suffix of fascia>, and its threshold
+// box TU...
+constexpr Elemento medio(int trimestre, int fascia)
+{
+    return Elemento::griglia(false, trimestre, fascia);
+}
+
+constexpr Elemento sogliaGriglia(int trimestre, int fascia)
+{
+    return Elemento::griglia(true, trimestre, fascia);
+}
+
+// Each control that holds no text of the data: its objectName, in the order
+// of ContoCorrenteTab::Controllo.
+struct VoceControllo
+{
+    Controllo controllo;
+    const char *nome;
+};
+
+constexpr VoceControllo controlli[] = {
+    {Controllo::dal, "dal"},
+    {Controllo::al, "al"},
+    {Controllo::Command2, "Command2"},
+    {Controllo::Command3, "Command3"},
+    {Controllo::Command4, "Command4"},
+    {Controllo::Command5, "Command5"},
+    {Controllo::Command7, "Command7"},
+    {Controllo::Command10, "Command10"},
+    {Controllo::Command6, "Command6"},
+    {Controllo::Combo1, "Combo1"},
+    {Controllo::Command8, "Command8"},
+    {Controllo::cmscop, "cmscop"},
+    {Controllo::Combo2, "Combo2"},
+    {Controllo::SSFrame1, "SSFrame1"},
+    {Controllo::Option1a, "Option1a"},
+    {Controllo::Option2, "Option2"},
+    {Controllo::SSFrame2, "SSFrame2"},
+    {Controllo::Option3, "Option3"},
+    {Controllo::Option4, "Option4"},
+    {Controllo::SSFrame3, "SSFrame3"},
+    {Controllo::Lira, "Lira"},
+    {Controllo::euro, "euro"},
+    {Controllo::OK, "OK"},
+    {Controllo::Command9, "Command9"},
+    {Controllo::Via, "Via"},
+    {Controllo::SSCommand2, "SSCommand2"},
+};
+
+// Every control once, at the place of its value.
+constexpr bool controlliInOrdine()
+{
+    if (std::size(controlli) != ContoCorrenteTab::NumeroControlli)
+        return false;
+    for (std::size_t i = 0; i < std::size(controlli); ++i) {
+        if (std::size_t(controlli[i].controllo) != i)
+            return false;
+    }
+    return true;
+}
+static_assert(controlliInOrdine(),
+              "every control of ContoCorrenteTab::Controllo has its line in controlli, in the enum's order");
 
 QString formatoImporti()
 {
@@ -84,115 +182,132 @@ void forteFocus(QWidget *w)
     w->setFocusPolicy(Qt::StrongFocus);
 }
 
-// The help sentences of the tab's controls, by name.
+// The help sentences of the tab's controls.
 struct Aiuto
 {
-    const char *nome;
+    Elemento elemento;
     const char *frase;
 };
 
-const Aiuto aiuti[] = {
-    {"dal", "Immettere data inizio periodo"},
-    {"al", "Immettere data fine periodo"},
-    {"Command2", "inserisce nei campi data il periodo riferito al primo trimestre dell'anno indicato nel menù a tendina sottostante"},
-    {"Command3", "inserisce nei campi data il periodo riferito al secondo trimestre dell'anno indicato nel menù a tendina sottostante"},
-    {"Command4", "inserisce nei campi data il periodo riferito al terzo trimestre dell'anno indicato nel menù a tendina sottostante"},
-    {"Command5", "inserisce nei campi data il periodo riferito al quarto trimestre dell'anno indicato nel menù a tendina sottostante"},
-    {"Command7", "inserisce nei campi data il periodo riferito al primo semestre dell'anno indicato nel menù a tendina sottostante"},
-    {"Command10", "inserisce nei campi data il periodo riferito al secondo semestre dell'anno indicato nel menù a tendina sottostante"},
-    {"Command6", "inserisce nei campi data il periodo riferito all'intero anno indicato nel menù a tendina sottostante"},
-    {"NumeriD", "inserire i Numeri Dare maturati nel periodo indicato nelle date 'dal ...al'. "},
-    {"Command8", "calcola i giorni del periodo di calcolo e l'indebitamento medio che equivale al risultato della divisone dei Numeri Dare per il nr. giorni."},
-    {"Giorni", "Nr.giorni del periodo di calcolo."},
-    {"IndMedio", "Indebitamento medio che equivale al risultato della divisone dei Numeri Dare per il nr. giorni."},
-    {"intDare", "inserire gli interessi passivi del periodo"},
-    {"ComMS", "inserire le commissioni di massimo scoperto del periodo, se le CMS devono essere calcolate come interessi"},
-    {"cmscop", "muove le commissioni di massimo scoperto del periodo, dalla riga interessi alla riga spese"},
-    {"extrafido", "inserire altri oneri passivi del periodo assimilabili agli interessi. "},
-    {"totInt", "totale interessi passivi del periodo"},
-    {"ComMS2", "inserire le commissioni di massimo scoperto del periodo, se le CMS devono essere calcolate come spese"},
-    {"speseN", "inserire le spese del periodo che contribuiscono al costo del finanziamento. "},
-    {"ASpese", "inserire altri oneri del periodo che contribuiscono al costo del finanziamento."},
-    {"tspe", "totale spese del periodo che contribuiscono al costo del finanziamento. "},
-    {"SpeInt", "totale interessi e spese del periodo. "},
-    {"ga", "nr giorni anno x 100 "},
-    {"totint2", "totale interessi del periodo. "},
-    {"indMed2", "totale numeri debitori del periodo. "},
-    {"TotalSpese", "totale spese del periodo. "},
-    {"cento", "moltiplicatore fisso. "},
-    {"fido", "valore dell'accordato. "},
-    {"VrnTXT", "risultato operazione. "},
-    {"soglia", "tasso soglia del trimestre relativo alla classe d'importo e della categoria di conto selezionato. "},
-    {"Diff", "differenza tra il tasso soglia ed il calcolo. "},
-    {"Acc", "inserire il valore dell'accordato. "},
-    {"SSFrame1", "opzione per la scelta del parametro per la determinazione dell'accordato. "},
-    {"Option1a", "sceglie il fido come accordato. "},
-    {"Option2", "sceglie l'indebitamento medio come accordato. "},
-    {"SSFrame2", "Seleziona il tipo di calcolo da effettuare al fine di definire il tasso soglia per eseguire il confronto. "
+constexpr Aiuto aiuti[] = {
+    {Controllo::dal, "Immettere data inizio periodo"},
+    {Controllo::al, "Immettere data fine periodo"},
+    {Controllo::Command2, "inserisce nei campi data il periodo riferito al primo trimestre dell'anno indicato nel menù a tendina sottostante"},
+    {Controllo::Command3, "inserisce nei campi data il periodo riferito al secondo trimestre dell'anno indicato nel menù a tendina sottostante"},
+    {Controllo::Command4, "inserisce nei campi data il periodo riferito al terzo trimestre dell'anno indicato nel menù a tendina sottostante"},
+    {Controllo::Command5, "inserisce nei campi data il periodo riferito al quarto trimestre dell'anno indicato nel menù a tendina sottostante"},
+    {Controllo::Command7, "inserisce nei campi data il periodo riferito al primo semestre dell'anno indicato nel menù a tendina sottostante"},
+    {Controllo::Command10, "inserisce nei campi data il periodo riferito al secondo semestre dell'anno indicato nel menù a tendina sottostante"},
+    {Controllo::Command6, "inserisce nei campi data il periodo riferito all'intero anno indicato nel menù a tendina sottostante"},
+    {Casella::NumeriD, "inserire i Numeri Dare maturati nel periodo indicato nelle date 'dal ...al'. "},
+    {Controllo::Command8, "calcola i giorni del periodo di calcolo e l'indebitamento medio che equivale al risultato della divisone dei Numeri Dare per il nr. giorni."},
+    {Casella::Giorni, "Nr.giorni del periodo di calcolo."},
+    {Casella::IndMedio, "Indebitamento medio che equivale al risultato della divisone dei Numeri Dare per il nr. giorni."},
+    {Casella::intDare, "inserire gli interessi passivi del periodo"},
+    {Casella::ComMS, "inserire le commissioni di massimo scoperto del periodo, se le CMS devono essere calcolate come interessi"},
+    {Controllo::cmscop, "muove le commissioni di massimo scoperto del periodo, dalla riga interessi alla riga spese"},
+    {Casella::extrafido, "inserire altri oneri passivi del periodo assimilabili agli interessi. "},
+    {Casella::totInt, "totale interessi passivi del periodo"},
+    {Casella::ComMS2, "inserire le commissioni di massimo scoperto del periodo, se le CMS devono essere calcolate come spese"},
+    {Casella::speseN, "inserire le spese del periodo che contribuiscono al costo del finanziamento. "},
+    {Casella::ASpese, "inserire altri oneri del periodo che contribuiscono al costo del finanziamento."},
+    {Casella::tspe, "totale spese del periodo che contribuiscono al costo del finanziamento. "},
+    {Casella::SpeInt, "totale interessi e spese del periodo. "},
+    {Casella::ga, "nr giorni anno x 100 "},
+    {Casella::totint2, "totale interessi del periodo. "},
+    {Casella::indMed2, "totale numeri debitori del periodo. "},
+    {Casella::TotalSpese, "totale spese del periodo. "},
+    {Casella::cento, "moltiplicatore fisso. "},
+    {Casella::fido, "valore dell'accordato. "},
+    {Casella::VrnTXT, "risultato operazione. "},
+    {Casella::soglia, "tasso soglia del trimestre relativo alla classe d'importo e della categoria di conto selezionato. "},
+    {Casella::Diff, "differenza tra il tasso soglia ed il calcolo. "},
+    {Casella::Acc, "inserire il valore dell'accordato. "},
+    {Controllo::SSFrame1, "opzione per la scelta del parametro per la determinazione dell'accordato. "},
+    {Controllo::Option1a, "sceglie il fido come accordato. "},
+    {Controllo::Option2, "sceglie l'indebitamento medio come accordato. "},
+    {Controllo::SSFrame2, "Seleziona il tipo di calcolo da effettuare al fine di definire il tasso soglia per eseguire il confronto. "
                  "La vecchia norma prevedeva un tasso ssoglia pari al tasso medio aumentato del 50%, mantre la nuova norma "
                  "prevede un aumento del 25% + 4% con uno scarto massimo di 8 punti tra il tasso medio e quello soglia."},
-    {"Option3", "calcola i tassi soglia aumentando del 50% i tassi medi rilevati dalla Banca D'Italia. "},
-    {"Option4", "calcola i tassi soglia aumentando del 25% i tassi medi ed aggiungendo 4 punti, con tetto massimo di 8 punti tra tassi medi e tassi soglia. "},
-    {"SSFrame3", "seleziona la valuta di calcolo. "},
-    {"Lira", "esegue i calcoli con la valuta 'Lira'. "},
-    {"euro", "esegue i calcoli con la valuta 'Euro'. "},
-    {"OK", "esegui calcolo VRN utilizzando la formula della Banca D'Italia che separa gli interessi dalle spese, rapportandole all'accordato. "},
-    {"Command9", "esegui calcolo VRN utilizzando la formula globale che accorpa tutte le spese e gli interessi in un unico valore. "},
-    {"IntSc", "VRN soli interessi. "},
-    {"ECCSC", "VRN solo altri interessi. "},
-    {"CMSc", "VRN sole CMS. "},
-    {"SpeseSc", "VRN sole spese. "},
-    {"OneriSc", "VRN solo altri oneri. "},
-    {"VRN2", "totale VRN. "},
-    {"TInt", "totale VRN voci interessi. "},
-    {"TSpes", "totale VRN voci spese. "},
-    {"TS1", "Tasso medio primo trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al primo scaglione"},
-    {"TU1", "Tasso usura primo trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al primo scaglione"},
-    {"TS1b", "Tasso medio primo trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al secondo scaglione"},
-    {"TU1b", "Tasso usura primo trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al secondo scaglione"},
-    {"TS1c", "Tasso medio primo trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al terzo scaglione"},
-    {"TU1c", "Tasso usura primo trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al terzo scaglione"},
-    {"TS2", "Tasso medio secondo trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al primo scaglione"},
-    {"TU2", "Tasso usura secondo trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al primo scaglione"},
-    {"TS2b", "Tasso medio secondo trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al secondo scaglione"},
-    {"TU2b", "Tasso usura secondo trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al secondo scaglione"},
-    {"TS2c", "Tasso medio secondo trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al terzo scaglione"},
-    {"TU2c", "Tasso usura secondo trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al terzo scaglione"},
-    {"TS3", "Tasso medio terzo trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al primo scaglione"},
-    {"TU3", "Tasso usura terzo trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al primo scaglione"},
-    {"TS3b", "Tasso medio terzo trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al secondo scaglione"},
-    {"TU3b", "Tasso usura terzo trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al secondo scaglione"},
-    {"TS3c", "Tasso medio terzo trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al terzo scaglione"},
-    {"TU3c", "Tasso usura terzo trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al terzo scaglione"},
-    {"TS4", "Tasso medio quarto trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al primo scaglione"},
-    {"TU4", "Tasso usura Quarto trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al primo scaglione"},
-    {"TS4b", "Tasso medio quarto trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al secondo scaglione"},
-    {"TU4b", "Tasso usura quarto trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al secondo scaglione"},
-    {"TS4c", "Tasso medio quarto trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al terzo scaglione"},
-    {"TU4c", "Tasso usura quarto trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al terzo scaglione"},
-    {"Via", "Accoda i dati del calcolo nella maschera del report. I dati così rappresentati possono essere salvati in un file di testo e ripresi successivamente per modifiche o aggiunte."},
-    {"SSCommand2", "crea un riepilogo con i dati del calcolo dove vengono indicate le formule ed i relativi valori"},
+    {Controllo::Option3, "calcola i tassi soglia aumentando del 50% i tassi medi rilevati dalla Banca D'Italia. "},
+    {Controllo::Option4, "calcola i tassi soglia aumentando del 25% i tassi medi ed aggiungendo 4 punti, con tetto massimo di 8 punti tra tassi medi e tassi soglia. "},
+    {Controllo::SSFrame3, "seleziona la valuta di calcolo. "},
+    {Controllo::Lira, "esegue i calcoli con la valuta 'Lira'. "},
+    {Controllo::euro, "esegue i calcoli con la valuta 'Euro'. "},
+    {Controllo::OK, "esegui calcolo VRN utilizzando la formula della Banca D'Italia che separa gli interessi dalle spese, rapportandole all'accordato. "},
+    {Controllo::Command9, "esegui calcolo VRN utilizzando la formula globale che accorpa tutte le spese e gli interessi in un unico valore. "},
+    {Casella::IntSc, "VRN soli interessi. "},
+    {Casella::ECCSC, "VRN solo altri interessi. "},
+    {Casella::CMSc, "VRN sole CMS. "},
+    {Casella::SpeseSc, "VRN sole spese. "},
+    {Casella::OneriSc, "VRN solo altri oneri. "},
+    {Casella::VRN2, "totale VRN. "},
+    {Casella::TInt, "totale VRN voci interessi. "},
+    {Casella::TSpes, "totale VRN voci spese. "},
+    {medio(1, 1), "Tasso medio primo trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al primo scaglione"},
+    {sogliaGriglia(1, 1), "Tasso usura primo trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al primo scaglione"},
+    {medio(1, 2), "Tasso medio primo trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al secondo scaglione"},
+    {sogliaGriglia(1, 2), "Tasso usura primo trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al secondo scaglione"},
+    {medio(1, 3), "Tasso medio primo trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al terzo scaglione"},
+    {sogliaGriglia(1, 3), "Tasso usura primo trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al terzo scaglione"},
+    {medio(2, 1), "Tasso medio secondo trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al primo scaglione"},
+    {sogliaGriglia(2, 1), "Tasso usura secondo trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al primo scaglione"},
+    {medio(2, 2), "Tasso medio secondo trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al secondo scaglione"},
+    {sogliaGriglia(2, 2), "Tasso usura secondo trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al secondo scaglione"},
+    {medio(2, 3), "Tasso medio secondo trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al terzo scaglione"},
+    {sogliaGriglia(2, 3), "Tasso usura secondo trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al terzo scaglione"},
+    {medio(3, 1), "Tasso medio terzo trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al primo scaglione"},
+    {sogliaGriglia(3, 1), "Tasso usura terzo trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al primo scaglione"},
+    {medio(3, 2), "Tasso medio terzo trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al secondo scaglione"},
+    {sogliaGriglia(3, 2), "Tasso usura terzo trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al secondo scaglione"},
+    {medio(3, 3), "Tasso medio terzo trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al terzo scaglione"},
+    {sogliaGriglia(3, 3), "Tasso usura terzo trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al terzo scaglione"},
+    {medio(4, 1), "Tasso medio quarto trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al primo scaglione"},
+    {sogliaGriglia(4, 1), "Tasso usura Quarto trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al primo scaglione"},
+    {medio(4, 2), "Tasso medio quarto trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al secondo scaglione"},
+    {sogliaGriglia(4, 2), "Tasso usura quarto trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al secondo scaglione"},
+    {medio(4, 3), "Tasso medio quarto trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al terzo scaglione"},
+    {sogliaGriglia(4, 3), "Tasso usura quarto trimestre dell'anno calcolato e per la categoria di conto scelto, relativo al terzo scaglione"},
+    {Controllo::Via, "Accoda i dati del calcolo nella maschera del report. I dati così rappresentati possono essere salvati in un file di testo e ripresi successivamente per modifiche o aggiunte."},
+    {Controllo::SSCommand2, "crea un riepilogo con i dati del calcolo dove vengono indicate le formule ed i relativi valori"},
 };
 
-// The seven period buttons: name, caption, tooltip.
+// The Tab order of the tab's controls.
+constexpr Elemento ordineTabulazione[] = {
+    // the period
+    Controllo::dal, Controllo::al, Controllo::Command2, Controllo::Command3, Controllo::Command4, Controllo::Command5,
+    Controllo::Command7, Controllo::Command10, Controllo::Command6, Controllo::Combo1,
+    // the statement
+    Casella::NumeriD, Controllo::Command8, Casella::Giorni, Casella::intDare, Casella::ComMS, Casella::extrafido,
+    Casella::totInt, Casella::speseN, Casella::ComMS2, Casella::ASpese, Casella::tspe, Casella::SpeInt,
+    Controllo::cmscop,
+    // the credit line, the category and the options
+    Casella::fido, Controllo::Combo2, Controllo::Option1a, Casella::Acc, Controllo::Option3, Controllo::Lira,
+    // the formulas and the reports
+    Controllo::OK, Controllo::Command9, Controllo::Via, Controllo::SSCommand2,
+};
+
+// The seven period buttons: control, caption, tooltip, in the order of
+// ImmissioneConto::Periodo.
 struct PulsantePeriodo
 {
-    const char *nome;
+    Controllo controllo;
     const char *testo;
     const char *suggerimento;
 };
 
-const PulsantePeriodo pulsantiPeriodo[] = {
-    {"Command2", "I° Trim.", "Seleziona trimestre"},  {"Command3", "II° Trim.", "Seleziona trimestre"},
-    {"Command4", "III° Trim.", "Seleziona trimestre"}, {"Command5", "IV° Trim.", "Seleziona trimestre"},
-    {"Command7", "I° Sem.", "Seleziona anno"},         {"Command10", "II° Sem.", "Seleziona anno"},
-    {"Command6", "anno", "Seleziona anno"},
+constexpr PulsantePeriodo pulsantiPeriodo[] = {
+    {Controllo::Command2, "I° Trim.", "Seleziona trimestre"},
+    {Controllo::Command3, "II° Trim.", "Seleziona trimestre"},
+    {Controllo::Command4, "III° Trim.", "Seleziona trimestre"},
+    {Controllo::Command5, "IV° Trim.", "Seleziona trimestre"},
+    {Controllo::Command7, "I° Sem.", "Seleziona anno"},
+    {Controllo::Command10, "II° Sem.", "Seleziona anno"},
+    {Controllo::Command6, "anno", "Seleziona anno"},
 };
 
 // Each box with a name of its own: its objectName and its text in the data,
 // in the order of ContoCorrenteTab::Casella.
-using Casella = ContoCorrenteTab::Casella;
-
 struct VoceCasella
 {
     Casella casella;
@@ -255,6 +370,11 @@ const VoceCasella &voce(Casella quale)
     return voci[std::size_t(quale)];
 }
 
+const char *nome(Controllo quale)
+{
+    return controlli[std::size_t(quale)].nome;
+}
+
 // A box of the tab, its text on the right.
 CasellaTesto *casellaTesto(const QString &nome, const QString &testo, int larghezza, QWidget *parent)
 {
@@ -272,7 +392,7 @@ void calcola(ContoCorrenteTab *tab, QString (*formula)(ContoCorrenteDati &, cons
     const QString messaggio = formula(d, RateTable::instance(), formatoImporti());
     tab->mostra(d);
     if (!messaggio.isEmpty())
-        Dialogs::show(tab, messaggio);
+        Dialogs::show(tab, messaggio, CalcoloVrn::titolo(messaggio));
 }
 
 } // namespace
@@ -328,6 +448,14 @@ CasellaTesto *ContoCorrenteTab::nuovaCasella(Casella quale, const QString &testo
     return c;
 }
 
+template <typename W>
+W *ContoCorrenteTab::registra(Controllo quale, W *w)
+{
+    w->setObjectName(QLatin1String(nome(quale)));
+    controlli_[std::size_t(quale)] = w;
+    return w;
+}
+
 CasellaTesto *ContoCorrenteTab::nuovaCasellaGriglia(bool soglia, int fascia, int trimestre, int larghezza,
                                                     QWidget *parent)
 {
@@ -372,7 +500,7 @@ void ContoCorrenteTab::costruisci()
     destra->addWidget(creaScomposizione(), 1);
     auto *valuta = new QVBoxLayout;
     valuta->setSpacing(6);
-    valuta->addWidget(findChild<QGroupBox *>(QStringLiteral("SSFrame3")));
+    valuta->addWidget(controllo(Controllo::SSFrame3));
     valuta->addStretch(1);
     valuta->addLayout(creaPulsantiReport());
     destra->addLayout(valuta);
@@ -395,15 +523,14 @@ QWidget *ContoCorrenteTab::creaPeriodo()
     auto *g = new QGroupBox(QStringLiteral("Periodo di calcolo"), this);
     auto *l = nuovaGriglia(g, 6, 4);
 
-    auto makeDate = [g](const char *name) {
-        auto *d = new QDateEdit(g);
-        d->setObjectName(QLatin1String(name));
+    auto makeDate = [this, g](Controllo quale) {
+        auto *d = registra(quale, new QDateEdit(g));
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         return d;
     };
-    dal = makeDate("dal");
-    al = makeDate("al");
+    dal = makeDate(Controllo::dal);
+    al = makeDate(Controllo::al);
     l->addWidget(etichetta(QStringLiteral("Dal"), g), 0, 0);
     l->addWidget(dal, 0, 1);
     l->addWidget(etichetta(QStringLiteral("Al"), g), 1, 0);
@@ -412,8 +539,7 @@ QWidget *ContoCorrenteTab::creaPeriodo()
     auto *pulsanti = nuovaGriglia(nullptr, 4, 4);
     int i = 0;
     for (const PulsantePeriodo &p : pulsantiPeriodo) {
-        auto *b = new QPushButton(QString::fromUtf8(p.testo), g);
-        b->setObjectName(QLatin1String(p.nome));
+        auto *b = registra(p.controllo, new QPushButton(QString::fromUtf8(p.testo), g));
         b->setToolTip(QLatin1String(p.suggerimento));
         b->setMinimumWidth(0);
         b->setMaximumWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("III° Trim.")) + 18);
@@ -423,8 +549,7 @@ QWidget *ContoCorrenteTab::creaPeriodo()
         connect(b, &QPushButton::clicked, this, [this, quale] { periodo(quale); });
         ++i;
     }
-    Combo1 = new QComboBox(g);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1 = registra(Controllo::Combo1, new QComboBox(g));
     Combo1->setMinimumContentsLength(5);
     pulsanti->addWidget(Combo1, 1, 3);
     l->addLayout(pulsanti, 0, 2, 2, 1);
@@ -438,17 +563,14 @@ QWidget *ContoCorrenteTab::creaOpzioni()
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(8);
 
-    auto opzioni = [this, contenitore](const char *nome, const QString &titolo, QRadioButton *&a, const char *nomeA,
-                                        const QString &testoA, QRadioButton *&b, const char *nomeB,
+    auto opzioni = [this, contenitore](Controllo cornice, const QString &titolo, QRadioButton *&a, Controllo qualeA,
+                                        const QString &testoA, QRadioButton *&b, Controllo qualeB,
                                         const QString &testoB) {
-        auto *g = new QGroupBox(titolo, contenitore);
-        g->setObjectName(QLatin1String(nome));
+        auto *g = registra(cornice, new QGroupBox(titolo, contenitore));
         auto *v = new QVBoxLayout(g);
         v->setSpacing(4);
-        a = new QRadioButton(testoA, g);
-        a->setObjectName(QLatin1String(nomeA));
-        b = new QRadioButton(testoB, g);
-        b->setObjectName(QLatin1String(nomeB));
+        a = registra(qualeA, new QRadioButton(testoA, g));
+        b = registra(qualeB, new QRadioButton(testoB, g));
         forteFocus(a);
         forteFocus(b);
         v->addWidget(a);
@@ -460,8 +582,7 @@ QWidget *ContoCorrenteTab::creaOpzioni()
     auto *conto = new QWidget(contenitore);
     auto *c = nuovaGriglia(conto, 6, 8);
     c->setContentsMargins(0, 8, 0, 0);
-    Combo2 = new QComboBox(conto);
-    Combo2->setObjectName(QStringLiteral("Combo2"));
+    Combo2 = registra(Controllo::Combo2, new QComboBox(conto));
     c->addWidget(Combo2, 0, 0, 1, 2);
     c->addWidget(etichetta(QStringLiteral("accordato"), conto), 1, 0);
     c->addWidget(nuovaCasella(Casella::Acc, Zero,
@@ -470,13 +591,13 @@ QWidget *ContoCorrenteTab::creaOpzioni()
     c->setRowStretch(2, 1);
     l->addWidget(conto);
 
-    l->addWidget(opzioni("SSFrame1", QStringLiteral("accordato ="), Option1a, "Option1a", QStringLiteral("Fido"),
-                         Option2, "Option2", QStringLiteral("indebitam. medio")));
-    l->addWidget(opzioni("SSFrame2", QStringLiteral("tasso soglia"), Option3, "Option3",
-                         QStringLiteral("vecchia norma"), Option4, "Option4", QStringLiteral("nuova norma")));
+    l->addWidget(opzioni(Controllo::SSFrame1, QStringLiteral("accordato ="), Option1a, Controllo::Option1a,
+                         QStringLiteral("Fido"), Option2, Controllo::Option2, QStringLiteral("indebitam. medio")));
+    l->addWidget(opzioni(Controllo::SSFrame2, QStringLiteral("tasso soglia"), Option3, Controllo::Option3,
+                         QStringLiteral("vecchia norma"), Option4, Controllo::Option4, QStringLiteral("nuova norma")));
     // the currency sits beside the decomposition
-    opzioni("SSFrame3", QStringLiteral("Valuta"), Lira, "Lira", QStringLiteral("Lire"), euro, "euro",
-            QStringLiteral("Euro"))
+    opzioni(Controllo::SSFrame3, QStringLiteral("Valuta"), Lira, Controllo::Lira, QStringLiteral("Lire"), euro,
+            Controllo::euro, QStringLiteral("Euro"))
         ->setParent(this);
 
     Option1a->setChecked(true);
@@ -500,8 +621,7 @@ QWidget *ContoCorrenteTab::creaEstratto()
     };
 
     riga(0, 0, QStringLiteral("Numeri Dare"), Casella::NumeriD);
-    Command8 = new QPushButton(QStringLiteral("giorni      >>"), g);
-    Command8->setObjectName(QStringLiteral("Command8"));
+    Command8 = registra(Controllo::Command8, new QPushButton(QStringLiteral("giorni      >>"), g));
     Command8->setMinimumWidth(0);
     Command8->setMaximumWidth(Command8->fontMetrics().horizontalAdvance(Command8->text()) + 20);
     forteFocus(Command8);
@@ -520,8 +640,7 @@ QWidget *ContoCorrenteTab::creaEstratto()
     riga(4, 3, QStringLiteral("altri oneri"), Casella::ASpese);
     riga(5, 3, QStringLiteral("totale spese"), Casella::tspe);
 
-    cmscop = new QToolButton(g);
-    cmscop->setObjectName(QStringLiteral("cmscop"));
+    cmscop = registra(Controllo::cmscop, new QToolButton(g));
     cmscop->setIcon(iconaScambio(palette().color(QPalette::ButtonText)));
     cmscop->setAutoRaise(false);
     forteFocus(cmscop);
@@ -690,10 +809,8 @@ QWidget *ContoCorrenteTab::creaEsegui()
     g->setObjectName(QStringLiteral("Frame2"));
     auto *f = new QHBoxLayout(g);
     f->setSpacing(8);
-    OK = new QPushButton(QStringLiteral("Formula Banca d'Italia"), g);
-    OK->setObjectName(QStringLiteral("OK"));
-    Command9 = new QPushButton(QStringLiteral("Formula globale"), g);
-    Command9->setObjectName(QStringLiteral("Command9"));
+    OK = registra(Controllo::OK, new QPushButton(QStringLiteral("Formula Banca d'Italia"), g));
+    Command9 = registra(Controllo::Command9, new QPushButton(QStringLiteral("Formula globale"), g));
     for (QPushButton *b : {OK, Command9}) {
         forteFocus(b);
         b->setMinimumHeight(30);
@@ -706,12 +823,10 @@ QLayout *ContoCorrenteTab::creaPulsantiReport()
 {
     auto *report = new QHBoxLayout;
     report->setSpacing(6);
-    Via = new QToolButton(this);
-    Via->setObjectName(QStringLiteral("Via"));
+    Via = registra(Controllo::Via, new QToolButton(this));
     Via->setToolTip(QStringLiteral("crea report"));
     Via->setIcon(Pictures::icon(QStringLiteral("riga")));
-    SSCommand2 = new QToolButton(this);
-    SSCommand2->setObjectName(QStringLiteral("SSCommand2"));
+    SSCommand2 = registra(Controllo::SSCommand2, new QToolButton(this));
     SSCommand2->setToolTip(QStringLiteral("crea report tabellare"));
     SSCommand2->setIcon(Pictures::icon(QStringLiteral("tabella")));
     for (QToolButton *b : {Via, SSCommand2}) {
@@ -762,28 +877,42 @@ QWidget *ContoCorrenteTab::creaGriglia()
     return g;
 }
 
+QWidget *ContoCorrenteTab::elemento(const Elemento &e) const
+{
+    QWidget *w = nullptr;
+    QString nome;
+    switch (e.tipo) {
+    case Elemento::Tipo::Casella:
+        w = caselle_[e.indice];
+        nome = QLatin1String(voci[e.indice].nome);
+        break;
+    case Elemento::Tipo::Controllo:
+        w = controlli_[e.indice];
+        nome = QLatin1String(controlli[e.indice].nome);
+        break;
+    case Elemento::Tipo::Griglia:
+        w = griglia_[e.soglia][std::size_t(e.fascia)][std::size_t(e.trimestre)];
+        nome = ContoCorrenteDati::nomeGriglia(e.soglia, e.fascia, e.trimestre);
+        break;
+    }
+    if (!w)
+        qFatal("ContoCorrenteTab: the control %s was never built", qPrintable(nome));
+    return w;
+}
+
 void ContoCorrenteTab::registraAiuto()
 {
     if (!help_)
         return;
-    for (const Aiuto &a : aiuti) {
-        if (auto *w = findChild<QWidget *>(QLatin1String(a.nome)))
-            help_->add(w, QString::fromUtf8(a.frase));
-    }
+    for (const Aiuto &a : aiuti)
+        help_->add(elemento(a.elemento), QString::fromUtf8(a.frase));
 }
 
 void ContoCorrenteTab::ordinaTabulazione()
 {
-    const char *ordine[] = {"dal",    "al",      "Command2",  "Command3", "Command4", "Command5", "Command7",
-                            "Command10", "Command6", "Combo1", "NumeriD",  "Command8", "Giorni",   "intDare",
-                            "ComMS",  "extrafido", "totInt",  "speseN",   "ComMS2",   "ASpese",   "tspe",
-                            "SpeInt", "cmscop",  "fido",      "Combo2",   "Option1a", "Acc",      "Option3",
-                            "Lira",   "OK",      "Command9",  "Via",      "SSCommand2"};
     QWidget *prima = nullptr;
-    for (const char *nome : ordine) {
-        auto *w = findChild<QWidget *>(QLatin1String(nome));
-        if (!w)
-            continue;
+    for (const Elemento &e : ordineTabulazione) {
+        QWidget *w = elemento(e);
         if (prima)
             setTabOrder(prima, w);
         prima = w;
@@ -796,23 +925,6 @@ void ContoCorrenteTab::ordinaTabulazione()
 
 // ---------------------------------------------------------------------------
 // The tab's data
-
-QLineEdit *ContoCorrenteTab::casella(const QString &nome) const
-{
-    for (const VoceCasella &v : voci) {
-        if (nome == QLatin1String(v.nome))
-            return casella(v.casella);
-    }
-    for (const auto &tassi : griglia_) {
-        for (const auto &riga : tassi) {
-            for (CasellaTesto *c : riga) {
-                if (c->objectName() == nome)
-                    return c;
-            }
-        }
-    }
-    return nullptr;
-}
 
 CategoriaConto ContoCorrenteTab::categoria() const
 {
@@ -906,7 +1018,6 @@ void ContoCorrenteTab::applicaDisegno(ContoCorrenteDati::Disegno stato)
 
 void ContoCorrenteTab::collega()
 {
-    connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { annoScelto(); });
     connect(dal, &QDateEdit::dateChanged, this, [this] { inizioCambiato(); });
     connect(Combo2, &QComboBox::currentIndexChanged, this, [this] { categoriaScelta(); });
     connect(Command8, &QPushButton::clicked, this, [this] { giorniPeriodo(); });
@@ -938,14 +1049,11 @@ void ContoCorrenteTab::collega()
     connect(casella(Casella::ComMS2), &CasellaTesto::lasciata, this, [this] { commissioneLasciata(true); });
 }
 
-void ContoCorrenteTab::annoScelto()
-{
-    Step::run([this] { ga->setText(ImmissioneConto::baseGiorni(Combo1->currentText())); });
-}
-
+// The day base follows the start date alone: the year list only says which
+// year the period buttons take.
 void ContoCorrenteTab::inizioCambiato()
 {
-    ga->setText(ImmissioneConto::baseGiorni(dal->date().year()));
+    Step::run([this] { ga->setText(ImmissioneConto::baseGiorni(dal->date())); });
 }
 
 void ContoCorrenteTab::categoriaScelta()

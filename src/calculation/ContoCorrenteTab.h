@@ -67,8 +67,21 @@ public:
     };
     static constexpr std::size_t NumeroCaselle = std::size_t(Casella::TUM2) + 1;
 
-    // The box with that name, nullptr when there is none.
-    QLineEdit *casella(const QString &nome) const;
+    // The controls that hold no text of the data (dates, lists, buttons,
+    // option buttons and their frames), each tied once to its objectName
+    // (the table in the .cpp), so that the help sentences and the Tab order
+    // reach them as they reach the boxes.
+    enum class Controllo {
+        dal, al, Command2, Command3, Command4, Command5, Command7, Command10, Command6, Combo1, Command8, cmscop,
+        Combo2, SSFrame1, Option1a, Option2, SSFrame2, Option3, Option4, SSFrame3, Lira, euro, OK, Command9, Via,
+        SSCommand2
+    };
+    static constexpr std::size_t NumeroControlli = std::size_t(Controllo::SSCommand2) + 1;
+
+    QWidget *controllo(Controllo quale) const { return controlli_[std::size_t(quale)]; }
+
+    // A line of the help table or of the Tab order (in the .cpp).
+    struct Elemento;
 
     // The tab as the calculations see it, and back.
     ContoCorrenteDati dati() const;
@@ -99,6 +112,12 @@ private:
     CasellaTesto *nuovaCasella(Casella quale, const QString &testo, int larghezza, QWidget *parent);
     CasellaTesto *nuovaCasellaGriglia(bool soglia, int fascia, int trimestre, int larghezza, QWidget *parent);
     CasellaTesto *casella(Casella quale) const { return caselle_[std::size_t(quale)]; }
+    // Names `w` after its line of the table and keeps it under `quale`.
+    template <typename W>
+    W *registra(Controllo quale, W *w);
+    // The control a line of the help table or of the Tab order names; the
+    // program stops when it was never built, rather than skip it unseen.
+    QWidget *elemento(const Elemento &e) const;
     QLabel *etichetta(const QString &testo, QWidget *parent, const QString &nome = QString());
 
     void applicaDisegno(ContoCorrenteDati::Disegno disegno);
@@ -107,7 +126,6 @@ private:
     CategoriaConto categoria() const;
 
     // Handlers.
-    void annoScelto();
     void inizioCambiato();
     void categoriaScelta();
     void periodo(int quale);
@@ -129,6 +147,7 @@ private:
 
     ContextHelp *help_;
     std::array<CasellaTesto *, NumeroCaselle> caselle_{};
+    std::array<QWidget *, NumeroControlli> controlli_{};
     // The grid's boxes by [threshold][bracket][quarter], as nomeGriglia
     // names them.
     std::array<std::array<std::array<CasellaTesto *, 4>, 3>, 2> griglia_{};

@@ -46,12 +46,20 @@ void GrigliaTassi::azzera(ContoCorrenteDati &d)
 
 namespace {
 
-// Column `colonna` (0 to 3) of one bracket from one average rate.
+// Column `colonna` (0 to 3) of one bracket from one average rate. An
+// average of 0 is no rate (a period typed with other categories only, or a
+// bracket the period did not have): its threshold shows "0", as a box
+// without a figure does, and neither the means nor the threshold choice
+// take it.
 void riempi(ContoCorrenteDati &d, int fascia, int colonna, float medio)
 {
     const auto f = std::size_t(fascia);
     const auto c = std::size_t(colonna);
     Step::run([&] { d.TS[f][c] = NumberFormat::plainSingle(medio); });
+    if (medio == 0) {
+        d.TU[f][c] = QStringLiteral("0");
+        return;
+    }
     Step::run([&] {
         double argomento = medio; // a scratch copy, widened to double
         d.TU[f][c] = NumberFormat::plain(GrigliaTassi::usura(argomento, d.nuovaNorma));
@@ -145,6 +153,7 @@ void GrigliaTassi::medie(ContoCorrenteDati &d)
 
 GrigliaTassi::Trovati GrigliaTassi::compila(ContoCorrenteDati &d, const RateTable &tabella)
 {
+    azzera(d);
     std::array<QString, 4> chiavi;
     Trovati trovati{};
     Step::run([&] { chiavi = chiaviTrimestre(d.dal); });

@@ -43,6 +43,8 @@ public:
     // the number of average boxes that are not "0" (at least 1).
     static void medie(ContoCorrenteDati &d);
 
-    // The quarter keys, the lookup and the means, in this order.
+    // The grid of the period: the reset, the quarter keys, the lookup and
+    // the means, in this order. The reset comes with the filling, so a
+    // quarter the table lacks never shows an earlier calculation's figures.
     static Trovati compila(ContoCorrenteDati &d, const RateTable &tabella);
 };

@@ -25,14 +25,11 @@ QString base(bool bisestile)
 
 } // namespace
 
-QString ImmissioneConto::baseGiorni(const QString &anno)
+QString ImmissioneConto::baseGiorni(const QDate &dal)
 {
-    return base(MainModule::Bisestile(anno));
-}
-
-QString ImmissioneConto::baseGiorni(int anno)
-{
-    return base(MainModule::Bisestile(anno));
+    if (!dal.isValid())
+        throw StepFailure("no date");
+    return base(MainModule::Bisestile(dal.year()));
 }
 
 namespace {

@@ -2,11 +2,13 @@
 
 #include <QString>
 
+class QDate;
+
 struct ContoCorrenteDati;
 
 // The input side of the current-account tab: amounts formatted when a box is
-// left, the day base of the chosen year, the period buttons, and the days of
-// the period with the average debt.
+// left, the day base of the start date's year, the period buttons, and the
+// days of the period with the average debt.
 class ImmissioneConto
 {
 public:
@@ -14,11 +16,11 @@ public:
     // box, a lone comma) stays as it is.
     static QString formattaImporto(const QString &testo, const QString &formatoImporti);
 
-    // The day base of a year, or of a year written as the year list writes
-    // it (" 2012"): "36600" in a leap year, else "36500". Throws StepFailure
-    // when the text is not a year.
-    static QString baseGiorni(const QString &anno);
-    static QString baseGiorni(int anno);
+    // The day base of a period starting on `dal`: that of the start date's
+    // year, "36600" in a leap year, else "36500". Both formulas compute over
+    // it and the formula box `ga` always shows it, whatever year the year
+    // list shows. Throws StepFailure when the date is not valid.
+    static QString baseGiorni(const QDate &dal);
 
     enum class Periodo { PrimoTrimestre, SecondoTrimestre, TerzoTrimestre, QuartoTrimestre,
                          PrimoSemestre, SecondoSemestre, Anno };

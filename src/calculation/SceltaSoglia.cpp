@@ -85,10 +85,20 @@ QString SceltaSoglia::applica(ContoCorrenteDati &d, const GrigliaTassi::Trovati 
     if (d.euro)
         fasce(limiti.euro, limiti.secondoEuro);
 
-    // A bracket the category lacks shows "NN", which is no number.
+    // A bracket the category lacks shows "NN", which is no number. An
+    // average of 0, or a threshold of 0, is no rate either: the rate-table
+    // window keeps "0" in every box the user leaves alone, and older tables
+    // hold 0 where a period had no such class.
     std::optional<double> valore;
-    if (fascia)
-        valore = ItalianNumber::tryRead(d.TU[std::size_t(*fascia)][std::size_t(trimestre - 1)]);
+    if (fascia) {
+        const auto f = std::size_t(*fascia);
+        const auto q = std::size_t(trimestre - 1);
+        valore = ItalianNumber::tryRead(d.TU[f][q]);
+        bool medioZero = false;
+        Step::run([&] { medioZero = ItalianNumber::readPlain(d.TS[f][q]) == 0; });
+        if (medioZero || valore == 0.0)
+            valore.reset();
+    }
     if (!valore)
         return messaggioScaglioneMancante();
 

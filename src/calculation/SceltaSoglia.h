@@ -18,7 +18,8 @@ struct ContoCorrenteDati;
 //
 // A threshold is given only when it comes from a rate record of its own
 // quarter (`trovati`, what the grid lookup of the same press found) in a
-// bracket of the chosen category. Otherwise `soglia` and `Diff` stay empty
+// bracket of the chosen category, and neither the average nor the threshold
+// of that bracket is 0 (no rate). Otherwise `soglia` and `Diff` stay empty
 // and the result is the message that says why; it is empty when the
 // threshold was given.
 class SceltaSoglia

@@ -284,8 +284,8 @@ void TstReportWindows::reportRowGoesToTheReportTab()
     Taeg *t = taeg();
     ContoCorrenteTab *cc = t->contoCorrente;
     cc->dal->setDate(QDate(2011, 5, 15));
-    cc->casella(QStringLiteral("IndMedio"))->setText(QStringLiteral("100.000"));
-    cc->casella(QStringLiteral("ComMS"))->setText(QStringLiteral("0,50"));
+    cc->findChild<QLineEdit *>(QStringLiteral("IndMedio"))->setText(QStringLiteral("100.000"));
+    cc->findChild<QLineEdit *>(QStringLiteral("ComMS"))->setText(QStringLiteral("0,50"));
     const int tab = t->SSTab1->currentIndex();
     t->report->testo->setText(QStringLiteral("intatto"));
     QTest::mouseClick(cc->Via, Qt::LeftButton);
@@ -302,7 +302,7 @@ void TstReportWindows::reportRowGoesToTheReportTab()
     QCOMPARE(lines.at(4), lines.at(3));
     QCOMPARE(t->SSTab1->currentIndex(), tab);
     QCOMPARE(t->report->testo->text(), QStringLiteral("intatto"));
-    QCOMPARE(cc->casella(QStringLiteral("ComMS"))->text(), QStringLiteral("0,50"));
+    QCOMPARE(cc->findChild<QLineEdit *>(QStringLiteral("ComMS"))->text(), QStringLiteral("0,50"));
 }
 
 void TstReportWindows::reportButtonsHelp()

@@ -149,7 +149,8 @@ void TstTaeg::load()
     for (int i = 0; i < 20; ++i)
         QCOMPARE(years->itemText(i), QLatin1Char(' ') + QString::number(today.year() - 19 + i));
     QCOMPARE(years->currentIndex(), 0);
-    const bool leap = QDate::isLeapYear(today.year() - 19);
+    // the day base of the start date's year, not of the year the list shows
+    const bool leap = QDate::isLeapYear(today.year());
     QCOMPARE(t->contoCorrente->ga->text(), leap ? QStringLiteral("36600") : QStringLiteral("36500"));
 
     // The quarterly header of a new report.

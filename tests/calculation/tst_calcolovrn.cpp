@@ -25,7 +25,6 @@ private slots:
     void bankChargesWithoutFees();
     void bankLireRoundsTheInterest();
     void bankCommissionWithCharges();
-    void bankBothCommissions();
     void bankZeroDebitNumbers();
     void creditLineReadingZero_data();
     void creditLineReadingZero();
@@ -35,6 +34,8 @@ private slots:
     void quarterWithoutRecord();
     void dayBaseOfTheStartDate_data();
     void dayBaseOfTheStartDate();
+    void zeroAverageIsNoRate_data();
+    void zeroAverageIsNoRate();
 
     // global formula
     void globalExample();
@@ -42,9 +43,13 @@ private slots:
     void globalCommission();
     void globalChargesEnterUnrounded();
     void globalJustOpened();
+    void globalHugeRate_data();
+    void globalHugeRate();
     void drawingFollowsTheLastFormula();
 
     // both formulas
+    void commissionInBothRows_data();
+    void commissionInBothRows();
     void commissionReadAsNumber_data();
     void commissionReadAsNumber();
     void noCommissionWritesItsComponent_data();
@@ -231,26 +236,6 @@ void TstCalcoloVrn::bankCommissionWithCharges()
     QCOMPARE(e.TSpes, QStringLiteral("0"));
 }
 
-// Both commission boxes hold amounts: the rate counts both, the component
-// only the one over the credit line, and the interest side wins the lines.
-void TstCalcoloVrn::bankBothCommissions()
-{
-    ContoCorrenteDati d = esempio();
-    d.ComMS = "100,00";
-    d.ComMS2 = "200,00";
-    CalcoloVrn::formulaBancaItalia(d, t(), Euro);
-    QCOMPARE(d.totInt, QStringLiteral("1.100,00"));
-    QCOMPARE(d.TotalSpese, QStringLiteral("200,00"));
-    // 1.100 × 36500 / 3.650.000 + 200 × 100 / 10.000
-    QCOMPARE(d.VrnTXT, QStringLiteral("13,000"));
-    QCOMPARE(d.CMSc, QStringLiteral("2,000"));
-    QCOMPARE(d.VRN2, QStringLiteral("12,000"));
-    QVERIFY(d.Line22);
-    QVERIFY(!d.Line27);
-    QCOMPARE(d.TInt, QStringLiteral("12"));
-    QCOMPARE(d.TSpes, QStringLiteral("0"));
-}
-
 void TstCalcoloVrn::bankZeroDebitNumbers()
 {
     ContoCorrenteDati d = esempio();
@@ -346,7 +331,7 @@ void TstCalcoloVrn::bankThresholdAndExcess()
 }
 
 // The rate takes the day base of its start date's year, whatever base the
-// box held (the year list writes the base of the year it shows).
+// box held.
 void TstCalcoloVrn::dayBaseOfTheStartDate_data()
 {
     QTest::addColumn<bool>("globale");
@@ -374,6 +359,57 @@ void TstCalcoloVrn::dayBaseOfTheStartDate()
     QCOMPARE(d.ga, base);
     // 1.000,00 × base / 3.650.000,00
     QCOMPARE(d.VrnTXT, tasso);
+}
+
+// A period saved in the rate-table window with only the first average typed
+// holds 0 for every other category; an older table holds 0 for a class the
+// period did not have. "Conto anticipi" with a credit of 200.000 (bracket
+// 3): the rate is shown, with no threshold and no excess, under either rule.
+void TstCalcoloVrn::zeroAverageIsNoRate_data()
+{
+    QTest::addColumn<bool>("globale");
+    QTest::addColumn<bool>("nuova");
+    QTest::addColumn<bool>("soloPrimo"); // else bracket 3 alone is 0
+    QTest::newRow("only the first average, Bank of Italy, old rule") << false << false << true;
+    QTest::newRow("only the first average, Bank of Italy, new rule") << false << true << true;
+    QTest::newRow("only the first average, global, old rule") << true << false << true;
+    QTest::newRow("only the first average, global, new rule") << true << true << true;
+    QTest::newRow("bracket 3 is 0, global, new rule") << true << true << false;
+}
+
+void TstCalcoloVrn::zeroAverageIsNoRate()
+{
+    QFETCH(bool, globale);
+    QFETCH(bool, nuova);
+    QFETCH(bool, soloPrimo);
+    t().reset();
+    RecTassi r;
+    r.setPeriodo("32012");
+    r.Medio1 = 12.5f;
+    if (!soloPrimo) {
+        r.Medio3 = 9;
+        r.Medio4 = 8;
+    }
+    t().NumTassi = 1;
+    t().TabTassi[1] = r;
+
+    ContoCorrenteDati d = esempio();
+    d.dal = QDate(2012, 7, 1);
+    d.categoria = CategoriaConto::Anticipi;
+    d.nuovaNorma = nuova;
+    d.fido = d.Acc = "200.000,00";
+    d.soglia = "1";
+    d.Diff = "1";
+    const QString messaggio = globale ? CalcoloVrn::formulaGlobale(d, t(), Euro)
+                                      : CalcoloVrn::formulaBancaItalia(d, t(), Euro);
+    QCOMPARE(messaggio, QStringLiteral("La tabella dei tassi non ha tassi per la categoria di conto e l'accordato "
+                                       "scelti: tasso soglia e supero non sono calcolati."));
+    // 1.000,00 × 36600 / 3.650.000,00
+    QCOMPARE(d.VrnTXT, QStringLiteral("10,027"));
+    QCOMPARE(d.TS[2][2], QStringLiteral("0"));
+    QCOMPARE(d.TU[2][2], QStringLiteral("0"));
+    QVERIFY(d.soglia.isEmpty());
+    QVERIFY(d.Diff.isEmpty());
 }
 
 // "Conto Corrente", first quarter of 2010, which the table does not hold:
@@ -438,10 +474,8 @@ void TstCalcoloVrn::globalExample()
     QCOMPARE(d.TotalSpese, QStringLiteral("0"));
 }
 
-// Fees 50,00 and a commission of 200,00 in one box or the other, or in both.
-// The rate counts both boxes; the component takes `ComMS` when it holds a
-// commission; the lines and sums follow the last of the three tests that
-// applies.
+// Fees 50,00 and a commission of 200,00 in one box or the other: the rate
+// and the component count it where it stands.
 void TstCalcoloVrn::globalCommission_data()
 {
     colonneCommissione();
@@ -450,8 +484,6 @@ void TstCalcoloVrn::globalCommission_data()
     // "0,00" reads as zero: no commission with the interest
     QTest::newRow("zero written otherwise") << "0,00" << "200,00" << "12,500" << "2,000" << "12,500" << false << "10"
                                             << "2,5";
-    // 1.100,00 of interest and 250,00 of charges; the component is 100,00
-    QTest::newRow("both boxes") << "100,00" << "200,00" << "13,500" << "1,000" << "11,500" << true << "11" << "0,5";
 }
 
 // The columns that calcolaCommissione reads.
@@ -515,6 +547,36 @@ void TstCalcoloVrn::globalChargesEnterUnrounded()
     QCOMPARE(d.SpeseSc, QStringLiteral("1234,568"));
 }
 
+// The interest and charges total is written as plain text, in the exponent
+// form from 10^15 up; the rate reads back what was written. With debit
+// numbers of 36.500 the rate is the total.
+void TstCalcoloVrn::globalHugeRate_data()
+{
+    QTest::addColumn<QString>("intDare");
+    QTest::addColumn<QString>("speseN");
+    QTest::addColumn<QString>("totint2");
+    QTest::addColumn<QString>("VrnTXT");
+    QTest::newRow("just below") << "999.999.999.999.999,00" << "0" << "999999999999999" << "999999999999999,000";
+    QTest::newRow("10^15") << "1.000.000.000.000.000,00" << "0" << "1E+15" << "1000000000000000,000";
+    QTest::newRow("charges 2,5 × 10^15") << "0" << "2.500.000.000.000.000,00" << "2,5E+15" << "2500000000000000,000";
+}
+
+void TstCalcoloVrn::globalHugeRate()
+{
+    QFETCH(QString, intDare);
+    QFETCH(QString, speseN);
+    QFETCH(QString, totint2);
+    QFETCH(QString, VrnTXT);
+    ContoCorrenteDati d = esempio();
+    d.intDare = intDare;
+    d.speseN = speseN;
+    d.NumeriD = d.indMed2 = "36.500";
+    CalcoloVrn::formulaGlobale(d, t(), Euro);
+    QCOMPARE(d.totint2, totint2);
+    QCOMPARE(d.VrnTXT, VrnTXT);
+    QCOMPARE(d.VRN2, VrnTXT);
+}
+
 void TstCalcoloVrn::globalJustOpened()
 {
     t().reset();
@@ -532,6 +594,57 @@ void TstCalcoloVrn::globalJustOpened()
     // no rate for the year: no threshold, no excess
     QVERIFY(d.soglia.isEmpty());
     QVERIFY(d.Diff.isEmpty());
+}
+
+// A commission in both rows: either formula computes and writes nothing,
+// whatever the boxes showed from an earlier press, and says why.
+void TstCalcoloVrn::commissionInBothRows_data()
+{
+    QTest::addColumn<bool>("globale");
+    QTest::addColumn<QString>("ComMS");
+    QTest::addColumn<QString>("ComMS2");
+    QTest::newRow("bank, 100,00 and 200,00") << false << "100,00" << "200,00";
+    QTest::newRow("global, 100,00 and 200,00") << true << "100,00" << "200,00";
+    QTest::newRow("bank, 0,50 and 200") << false << "0,50" << "200";
+    QTest::newRow("global, 200,00 and 0,50") << true << "200,00" << "0,50";
+}
+
+void TstCalcoloVrn::commissionInBothRows()
+{
+    QFETCH(bool, globale);
+    QFETCH(QString, ComMS);
+    QFETCH(QString, ComMS2);
+    ContoCorrenteDati d = esempio();
+    d.speseN = "50,00";
+    d.ComMS = "100,00";
+    QVERIFY(calcola(globale, d).isEmpty()); // an earlier press
+    d.ComMS = ComMS;
+    d.ComMS2 = ComMS2;
+    d.ASpese = "";
+    d.ga = "36600";
+    d.TS[0][0] = d.TU[2][3] = d.TSM = "7";
+    d.disegno = globale ? ContoCorrenteDati::Disegno::BancaItalia : ContoCorrenteDati::Disegno::Globale;
+    const ContoCorrenteDati prima = d;
+
+    const QString messaggio = globale ? CalcoloVrn::formulaGlobale(d, t(), Euro)
+                                      : CalcoloVrn::formulaBancaItalia(d, t(), Euro);
+    QCOMPARE(messaggio, QStringLiteral("La commissione di massimo scoperto è scritta sia negli interessi sia nelle "
+                                       "spese: lasciala in una sola delle due caselle."));
+    QCOMPARE(CalcoloVrn::titolo(messaggio), QStringLiteral("ATTENZIONE"));
+    for (QString ContoCorrenteDati::*campo :
+         {&ContoCorrenteDati::VrnTXT, &ContoCorrenteDati::soglia, &ContoCorrenteDati::Diff,
+          &ContoCorrenteDati::TotalSpese, &ContoCorrenteDati::ASpese, &ContoCorrenteDati::totInt,
+          &ContoCorrenteDati::tspe, &ContoCorrenteDati::totint2, &ContoCorrenteDati::SpeInt, &ContoCorrenteDati::IntSc,
+          &ContoCorrenteDati::CMSc, &ContoCorrenteDati::SpeseSc, &ContoCorrenteDati::VRN2, &ContoCorrenteDati::TInt,
+          &ContoCorrenteDati::TSpes, &ContoCorrenteDati::ga, &ContoCorrenteDati::TSM, &ContoCorrenteDati::TUM})
+        QCOMPARE(d.*campo, prima.*campo);
+    QVERIFY(d.TS == prima.TS);
+    QVERIFY(d.TU == prima.TU);
+    QVERIFY(d.disegno == prima.disegno);
+    QCOMPARE(d.Line22, prima.Line22);
+    QCOMPARE(d.Line27, prima.Line27);
+    QCOMPARE(CalcoloVrn::titolo(QString()), QString());
+    QCOMPARE(CalcoloVrn::titolo(CalcoloVrn::messaggioAccordatoZero()), QString());
 }
 
 // A commission box holds a commission when its text reads as a number in

@@ -19,7 +19,8 @@ private slots:
 
 private:
     // The threshold chosen for a credit amount in the first quarter of 2011,
-    // with the grid's thresholds 11, 12, 13 for brackets 1, 2, 3.
+    // with the grid's thresholds 11, 12, 13 for brackets 1, 2, 3 (averages
+    // 7, 8, 9).
     static QString soglia(CategoriaConto categoria, bool lira, double accordato);
 };
 
@@ -36,8 +37,10 @@ QString TstCategoriaConto::soglia(CategoriaConto categoria, bool lira, double ac
     d.lira = lira;
     d.euro = !lira;
     d.Acc = QString::number(accordato, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
-    for (std::size_t fascia = 0; fascia < 3; ++fascia)
+    for (std::size_t fascia = 0; fascia < 3; ++fascia) {
+        d.TS[fascia][0] = QString::number(7 + fascia);
         d.TU[fascia][0] = QString::number(11 + fascia);
+    }
     SceltaSoglia::applica(d, {true, true, true, true});
     return d.soglia;
 }

@@ -3,6 +3,7 @@
 #include "reports/STP1.h"
 #include "app/Taeg.h"
 #include "widgets/CasellaTesto.h"
+#include "widgets/ContextHelp.h"
 #include "rates/RateTable.h"
 #include "shell/MainModule.h"
 #include "support/RateFiles.h"
@@ -43,7 +44,8 @@ private slots:
     void creditLineMirrors();
     void secondQuarterDaysAndAverageDebt();
     void leavingDaysRecomputes();
-    void yearSetsDayBase();
+    void dayBaseIsTheStartDatesYear();
+    void dayBaseAtLoad();
     void dayBaseFollowsTheStartDate();
     void categoryTakesAverageDebt();
     void currencyChangesOnlyTheFormat();
@@ -60,11 +62,16 @@ private slots:
     void categoryReachesGridAndThreshold();
     void commissionTyping();
     void commissionZeroLeftUnderEuro();
+    void commissionInBothRows_data();
+    void commissionInBothRows();
     void commissionMove_data();
     void commissionMove();
     void commissionMoveOntoTheSameText_data();
     void commissionMoveOntoTheSameText();
     void helpSentences();
+    void everyControlHasItsName();
+    void everyNamedControlHasItsSentence();
+    void tabOrder();
     void reportButtonPictures();
     void everyTextHasItsBox();
 
@@ -266,28 +273,54 @@ void TstContoCorrenteTab::leavingDaysRecomputes()
     QCOMPARE(text("IndMedio"), QStringLiteral("20.000,00"));
 }
 
-void TstContoCorrenteTab::yearSetsDayBase()
+// The day base shown is the one the next press uses, that of the start
+// date's year: choosing a year in the list changes nothing until a period
+// button sets the dates in it.
+void TstContoCorrenteTab::dayBaseIsTheStartDatesYear()
 {
     const int bisestile = bisestileDopo(anno_);
-    chooseYear(bisestile);
-    QCOMPARE(text("ga"), QStringLiteral("36600"));
     chooseYear(anno_);
+    click("Command2");
     QCOMPARE(text("ga"), QStringLiteral("36500"));
+    chooseYear(bisestile);
+    QCOMPARE(text("ga"), QStringLiteral("36500"));
+    type("NumeriD", QStringLiteral("3650000"));
+    type("intDare", QStringLiteral("1000"));
+    click("Command9");
+    QCOMPARE(text("ga"), QStringLiteral("36500"));
+    QCOMPARE(text("VrnTXT"), QStringLiteral("10,000"));
 
     // a leap year's first quarter has 91 days, a leap year 366
-    chooseYear(bisestile);
     click("Command2");
+    QCOMPARE(text("ga"), QStringLiteral("36600"));
     click("Command8");
     QCOMPARE(text("Giorni"), QStringLiteral("91"));
     click("Command6");
     click("Command8");
     QCOMPARE(text("Giorni"), QStringLiteral("366"));
+    chooseYear(anno_);
+    QCOMPARE(text("ga"), QStringLiteral("36600"));
 
     // a start date picked by hand in another year brings its day base
-    chooseYear(anno_);
+    w<QDateEdit>("dal")->setDate(QDate(anno_, 4, 1));
     QCOMPARE(text("ga"), QStringLiteral("36500"));
-    w<QDateEdit>("dal")->setDate(QDate(bisestile, 4, 1));
-    QCOMPARE(text("ga"), QStringLiteral("36600"));
+}
+
+// At load the dates are today's and the year list shows its oldest year: the
+// day base is that of today's year.
+void TstContoCorrenteTab::dayBaseAtLoad()
+{
+    ContoCorrenteTab tab(nullptr);
+    tab.caricaPeriodo(QDate(2011, 5, 15));
+    tab.caricaAnni(2027); // the oldest year, 2008, is a leap year
+    tab.caricaCategorie();
+    QCOMPARE(tab.Combo1->currentText(), QStringLiteral(" 2008"));
+    QCOMPARE(tab.ga->text(), QStringLiteral("36500"));
+
+    ContoCorrenteTab bisestile(nullptr);
+    bisestile.caricaPeriodo(QDate(2012, 5, 15));
+    bisestile.caricaAnni(2030);
+    QCOMPARE(bisestile.ga->text(), QStringLiteral("36600"));
 }
 
 // A period typed by hand in a leap year while the year list shows a common
@@ -702,6 +735,47 @@ void TstContoCorrenteTab::commissionZeroLeftUnderEuro()
     QCOMPARE(text("TSpes"), QStringLiteral("2"));
 }
 
+// A commission typed in both rows: a press of either formula says so and
+// leaves every box as it was.
+void TstContoCorrenteTab::commissionInBothRows_data()
+{
+    QTest::addColumn<QString>("pulsante");
+    QTest::newRow("Bank of Italy formula") << "OK";
+    QTest::newRow("global formula") << "Command9";
+}
+
+void TstContoCorrenteTab::commissionInBothRows()
+{
+    QFETCH(QString, pulsante);
+    chooseYear(anno_);
+    click("Command2");
+    type("NumeriD", QStringLiteral("3650000"));
+    type("intDare", QStringLiteral("1000"));
+    type("fido", QStringLiteral("10000"));
+    type("ComMS", QStringLiteral("100"));
+    type("ComMS2", QStringLiteral("200"));
+    const QString label = w<QLabel>("Label23")->text();
+    click(qPrintable(pulsante));
+    QCOMPARE(dialogs_->messages.size(), 1);
+    QCOMPARE(dialogs_->messages.last().text,
+             QStringLiteral("La commissione di massimo scoperto è scritta sia negli interessi sia nelle spese: "
+                            "lasciala in una sola delle due caselle."));
+    QCOMPARE(dialogs_->messages.last().title, QStringLiteral("ATTENZIONE"));
+    QCOMPARE(dialogs_->messages.last().icon, Dialogs::NoIcon);
+    QVERIFY(text("VrnTXT").isEmpty());
+    QCOMPARE(text("totInt"), QStringLiteral("0"));
+    QCOMPARE(text("TS1"), QStringLiteral("0"));
+    QCOMPARE(text("soglia"), QStringLiteral("0"));
+    QCOMPARE(w<QLabel>("Label23")->text(), label);
+
+    // one row emptied: the press computes
+    type("ComMS", QStringLiteral("0"));
+    click(qPrintable(pulsante));
+    QCOMPARE(dialogs_->messages.size(), 1);
+    QCOMPARE(text("TS1"), QStringLiteral("12,5"));
+    QVERIFY(!text("VrnTXT").isEmpty());
+}
+
 void TstContoCorrenteTab::commissionMove_data()
 {
     QTest::addColumn<QString>("interessi");
@@ -804,6 +878,69 @@ void TstContoCorrenteTab::helpSentences()
     QCOMPARE(help->toPlainText(), QStringLiteral("Immettere data inizio periodo"));
 }
 
+// Each control of the tab's table is built, under a name of its own.
+void TstContoCorrenteTab::everyControlHasItsName()
+{
+    auto *tab = taeg_->findChild<ContoCorrenteTab *>();
+    QSet<QString> nomi;
+    for (std::size_t i = 0; i < ContoCorrenteTab::NumeroControlli; ++i) {
+        QWidget *c = tab->controllo(ContoCorrenteTab::Controllo(i));
+        QVERIFY2(c, qPrintable(QString::number(i)));
+        QVERIFY2(!c->objectName().isEmpty(), qPrintable(QString::number(i)));
+        QCOMPARE(tab->findChildren<QWidget *>(c->objectName()), QList<QWidget *>{c});
+        nomi.insert(c->objectName());
+    }
+    QCOMPARE(std::size_t(nomi.size()), ContoCorrenteTab::NumeroControlli);
+}
+
+// Every control of the tab that the user can reach, and every frame with
+// options, has its help sentence; the lists and the yearly means have none.
+void TstContoCorrenteTab::everyNamedControlHasItsSentence()
+{
+    auto *tab = taeg_->findChild<ContoCorrenteTab *>();
+    const QStringList senza = {"Combo1", "Combo2", "TSM", "TUM", "TSM2", "TUM2", "Frame2"};
+    for (QWidget *c : tab->findChildren<QWidget *>()) {
+        const bool controllo = qobject_cast<QLineEdit *>(c) || qobject_cast<QAbstractButton *>(c)
+                               || qobject_cast<QComboBox *>(c) || qobject_cast<QDateEdit *>(c)
+                               || qobject_cast<QGroupBox *>(c);
+        if (!controllo || c->objectName().isEmpty() || c->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        // the edit field Qt builds inside a date picker or a list
+        if (qobject_cast<QDateEdit *>(c->parentWidget()) || qobject_cast<QComboBox *>(c->parentWidget()))
+            continue;
+        const QString frase = taeg_->contextHelp->sentence(c);
+        QVERIFY2(frase.isEmpty() == senza.contains(c->objectName()), qPrintable(c->objectName()));
+    }
+}
+
+// Tab from the start date goes through the tab's controls: the period, the
+// statement, the credit line and the options, the formula buttons and the
+// report buttons.
+void TstContoCorrenteTab::tabOrder()
+{
+    const QStringList atteso = {"dal",       "al",     "Command2", "Command3", "Command4",  "Command5", "Command7",
+                                "Command10", "Command6", "Combo1", "NumeriD",  "Command8",  "Giorni",   "intDare",
+                                "ComMS",     "extrafido", "totInt", "speseN",   "ComMS2",    "ASpese",   "tspe",
+                                "SpeInt",    "cmscop",  "fido",     "Combo2",   "Option1a",  "Acc",      "Option3",
+                                "Lira",      "OK",      "Command9", "Via",      "SSCommand2"};
+    QWidget *dal = w("dal");
+    dal->setFocus(Qt::TabFocusReason);
+    QStringList visti;
+    for (int i = 0; i < atteso.size(); ++i) {
+        QWidget *f = QApplication::focusWidget();
+        QVERIFY(f);
+        // a date picker or a list keeps the focus in its own edit field
+        while (f->objectName().isEmpty() || f->objectName().startsWith(QLatin1String("qt_")))
+            f = f->parentWidget();
+        visti << f->objectName();
+        // Tab within a date picker moves to its next part: leave from the last
+        if (auto *data = qobject_cast<QDateEdit *>(f))
+            data->setCurrentSection(QDateTimeEdit::YearSection);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(visti, atteso);
+}
+
 void TstContoCorrenteTab::reportButtonPictures()
 {
     for (const char *name : {"Via", "SSCommand2"}) {
@@ -856,7 +993,6 @@ void TstContoCorrenteTab::everyTextHasItsBox()
         const QString &nome = scritti[i].first;
         const auto caselle = tab->findChildren<QLineEdit *>(nome);
         QVERIFY2(caselle.size() == 1, qPrintable(nome));
-        QVERIFY2(tab->casella(nome) == caselle.first(), qPrintable(nome));
         QVERIFY2(caselle.first()->text() == QStringLiteral("dentro %1").arg(i), qPrintable(nome));
         caselle.first()->setText(QStringLiteral("fuori %1").arg(i));
     }

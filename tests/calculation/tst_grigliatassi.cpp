@@ -18,7 +18,8 @@ private slots:
     void categoriesAndFields_data();
     void categoriesAndFields();
     void halfYearMeans();
-    void zeroAverageCountsItsThreshold();
+    void zeroAverageHasNoThreshold_data();
+    void zeroAverageHasNoThreshold();
     void meansOverAveragesInExponentForm_data();
     void meansOverAveragesInExponentForm();
     void thirdBracketResetWithTheOthers();
@@ -174,7 +175,6 @@ void TstGrigliaTassi::halfYearMeans()
     aggiungi(b);
     auto d = dati("Conto Corrente", QDate(2011, 1, 1));
     d.TS[0][2] = "7"; // an earlier calculation
-    GrigliaTassi::azzera(d);
     const GrigliaTassi::Trovati trovati = GrigliaTassi::compila(d, t());
     QVERIFY((trovati == GrigliaTassi::Trovati{true, true, false, false}));
 
@@ -190,22 +190,36 @@ void TstGrigliaTassi::halfYearMeans()
     QCOMPARE(d.TUM2, QStringLiteral("15,750"));
 }
 
-void TstGrigliaTassi::zeroAverageCountsItsThreshold()
+// An average of 0 is no rate: its threshold shows "0" under either rule
+// (not the new rule's 0 + 4), and the means leave both out.
+void TstGrigliaTassi::zeroAverageHasNoThreshold_data()
 {
+    QTest::addColumn<bool>("nuova");
+    QTest::addColumn<QString>("TUM");
+    QTest::newRow("old rule") << false << "15,000";
+    QTest::newRow("new rule") << true << "16,500";
+}
+
+void TstGrigliaTassi::zeroAverageHasNoThreshold()
+{
+    QFETCH(bool, nuova);
+    QFETCH(QString, TUM);
     RecTassi a = periodo("12011", 0);
     a.Medio1 = 10;
     RecTassi b = periodo("22011", 0);
     b.Medio1 = 0;
+    b.Medio2 = 0;
     aggiungi(a);
     aggiungi(b);
     auto d = dati("Conto Corrente", QDate(2011, 1, 1));
-    d.nuovaNorma = true;
+    d.nuovaNorma = nuova;
     GrigliaTassi::compila(d, t());
     QCOMPARE(d.TS[0][1], QStringLiteral("0"));
-    QCOMPARE(d.TU[0][1], QStringLiteral("4"));
-    // one average counted, both thresholds summed: (16,5 + 4) / 1
+    QCOMPARE(d.TU[0][1], QStringLiteral("0"));
+    QCOMPARE(d.TU[1][1], QStringLiteral("0"));
+    // one average, one threshold: 10 and its threshold
     QCOMPARE(d.TSM, QStringLiteral("10,000"));
-    QCOMPARE(d.TUM, QStringLiteral("20,500"));
+    QCOMPARE(d.TUM, TUM);
 }
 
 // A very small or very large stored average is shown in the exponent form,
@@ -240,7 +254,8 @@ void TstGrigliaTassi::meansOverAveragesInExponentForm()
 
 // "Conto anticipi" computed first, then another category for a year that
 // lacks its third and fourth quarters: the third bracket of those quarters
-// shows "0", not the figures of the earlier calculation.
+// shows "0", not the figures of the earlier calculation. The grid's own
+// filling resets it; no caller has to.
 void TstGrigliaTassi::thirdBracketResetWithTheOthers()
 {
     for (int q = 1; q <= 4; ++q)
@@ -253,13 +268,16 @@ void TstGrigliaTassi::thirdBracketResetWithTheOthers()
 
     d.categoria = CategoriaConto::ContoCorrente;
     d.dal = QDate(2012, 1, 1);
-    GrigliaTassi::azzera(d);
+    d.TSM = d.TUM2 = "9";
     GrigliaTassi::compila(d, t());
     QCOMPARE(d.TS[2][0], QStringLiteral("NN"));
     QCOMPARE(d.TS[2][1], QStringLiteral("NN"));
     QCOMPARE(d.TS[2][2], QStringLiteral("0"));
     QCOMPARE(d.TU[2][3], QStringLiteral("0"));
     QCOMPARE(d.TS[0][2], QStringLiteral("0"));
+    QCOMPARE(d.TU[1][3], QStringLiteral("0"));
+    QCOMPARE(d.TSM, QStringLiteral("5,600"));
+    QCOMPARE(d.TUM2, QStringLiteral("8,550"));
 }
 
 void TstGrigliaTassi::highestIndexWins()
@@ -275,10 +293,10 @@ void TstGrigliaTassi::unknownCategoryFillsNothing()
 {
     aggiungi(periodo("12011", 10));
     auto d = dati("Conto", QDate(2011, 1, 1));
-    d.TS[2][0] = "8";
+    d.TS[0][0] = d.TS[2][0] = "8"; // an earlier calculation
     const GrigliaTassi::Trovati trovati = GrigliaTassi::compila(d, t());
     QCOMPARE(d.TS[0][0], QStringLiteral("0"));
-    QCOMPARE(d.TS[2][0], QStringLiteral("8"));
+    QCOMPARE(d.TS[2][0], QStringLiteral("0"));
     QCOMPARE(d.TSM, QStringLiteral(",000"));
     QVERIFY((trovati == GrigliaTassi::Trovati{false, false, false, false}));
 }

@@ -52,20 +52,20 @@ void TstImmissioneConto::amountFormat()
 
 void TstImmissioneConto::dayBase_data()
 {
-    QTest::addColumn<QString>("anno");
+    QTest::addColumn<QDate>("dal");
     QTest::addColumn<QString>("base");
-    QTest::newRow("2011") << " 2011" << "36500";
-    QTest::newRow("2012") << " 2012" << "36600";
-    QTest::newRow("2000") << " 2000" << "36600";
-    QTest::newRow("1900") << " 1900" << "36500";
-    QTest::newRow("2008") << " 2008" << "36600";
+    QTest::newRow("2011") << QDate(2011, 1, 1) << "36500";
+    QTest::newRow("2012") << QDate(2012, 12, 31) << "36600";
+    QTest::newRow("2000") << QDate(2000, 4, 1) << "36600";
+    QTest::newRow("1900") << QDate(1900, 3, 1) << "36500";
+    QTest::newRow("2008") << QDate(2008, 10, 1) << "36600";
 }
 
 void TstImmissioneConto::dayBase()
 {
-    QFETCH(QString, anno);
+    QFETCH(QDate, dal);
     QFETCH(QString, base);
-    QCOMPARE(ImmissioneConto::baseGiorni(anno), base);
+    QCOMPARE(ImmissioneConto::baseGiorni(dal), base);
 }
 
 void TstImmissioneConto::periods_data()

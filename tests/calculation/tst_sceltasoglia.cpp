@@ -3,7 +3,8 @@
 
 #include <QtTest>
 
-// The grid's threshold boxes hold "<quarter><bracket>": TU2b is 22, TU4c 43.
+// The grid's threshold boxes hold "<quarter><bracket>": TU2b is 22, TU4c 43;
+// each average box two thirds of its threshold.
 class TstSceltaSoglia : public QObject
 {
     Q_OBJECT
@@ -15,6 +16,8 @@ private slots:
     void noCategoryGivesNoThreshold();
     void noStartDateGivesNoThreshold();
     void thresholdBoxNotANumber();
+    void zeroIsNoRate_data();
+    void zeroIsNoRate();
     void excess_data();
     void excess();
 
@@ -28,9 +31,13 @@ private:
 ContoCorrenteDati TstSceltaSoglia::griglia()
 {
     ContoCorrenteDati d;
-    for (int f = 0; f < 3; ++f)
-        for (int q = 0; q < 4; ++q)
-            d.TU[std::size_t(f)][std::size_t(q)] = QString::number(10 * (q + 1) + f + 1);
+    for (int f = 0; f < 3; ++f) {
+        for (int q = 0; q < 4; ++q) {
+            const int soglia = 10 * (q + 1) + f + 1;
+            d.TU[std::size_t(f)][std::size_t(q)] = QString::number(soglia);
+            d.TS[std::size_t(f)][std::size_t(q)] = QString::number(soglia / 1.5).replace('.', ',');
+        }
+    }
     d.VrnTXT = "1,000";
     return d;
 }
@@ -166,6 +173,42 @@ void TstSceltaSoglia::thresholdBoxNotANumber()
     QVERIFY(d.Diff.isEmpty());
 }
 
+// An average of 0 in the bracket that applies (a period typed for other
+// categories only, or a class the period did not have), or a threshold of
+// 0: no rate, so no threshold and no excess, whatever the other brackets
+// and quarters hold.
+void TstSceltaSoglia::zeroIsNoRate_data()
+{
+    QTest::addColumn<int>("categoria");
+    QTest::addColumn<QString>("acc");
+    QTest::addColumn<QString>("medio");
+    QTest::addColumn<QString>("soglia");
+    QTest::newRow("record with threshold 0") << 0 << "1.000" << "8,2" << "0";
+    QTest::newRow("average 0, old rule") << 0 << "1.000" << "0" << "0";
+    QTest::newRow("average 0, new rule") << 0 << "1.000" << "0" << "4";
+    QTest::newRow("advances bracket 3, average 0") << 2 << "200.000" << "0" << "4";
+    QTest::newRow("advances bracket 3, average 0,0") << 2 << "200.000" << "0,0" << "0";
+}
+
+void TstSceltaSoglia::zeroIsNoRate()
+{
+    QFETCH(int, categoria);
+    QFETCH(QString, acc);
+    QFETCH(QString, medio);
+    QFETCH(QString, soglia);
+    ContoCorrenteDati d = griglia();
+    d.dal = QDate(2012, 7, 1);
+    d.categoria = voce(categoria);
+    d.Acc = acc;
+    const std::size_t fascia = categoria == 2 ? 2 : 0;
+    d.TS[fascia][2] = medio;
+    d.TU[fascia][2] = soglia;
+    d.VrnTXT = "12,345";
+    QCOMPARE(SceltaSoglia::applica(d, tutti), SceltaSoglia::messaggioScaglioneMancante());
+    QVERIFY(d.soglia.isEmpty());
+    QVERIFY(d.Diff.isEmpty());
+}
+
 void TstSceltaSoglia::excess_data()
 {
     QTest::addColumn<QString>("tasso");
@@ -176,8 +219,6 @@ void TstSceltaSoglia::excess_data()
     QTest::newRow("equal") << "17,800" << "17,8" << "17,8" << "";
     QTest::newRow("below") << "12,000" << "17,8" << "17,8" << "";
     QTest::newRow("not a number") << "" << "17,8" << "17,8" << "";
-    // a rate record whose threshold is 0: the whole rate is the excess
-    QTest::newRow("record with threshold 0") << "12,345" << "0" << "0" << "12,345";
 }
 
 void TstSceltaSoglia::excess()

@@ -388,7 +388,7 @@ void TstForm23::newDecimalsReachTheCalculationWindow()
 
     // The next amount formatted on the current-account tab has one decimal.
     Forms::taeg().show();
-    QLineEdit *box = t->contoCorrente->casella(QStringLiteral("NumeriD"));
+    QLineEdit *box = t->contoCorrente->findChild<QLineEdit *>(QStringLiteral("NumeriD"));
     QVERIFY(box);
     type(box, QStringLiteral("1234567,89"));
     QTest::keyClick(box, Qt::Key_Tab);
