@@ -368,15 +368,13 @@ void MutuoTab::formattaImporto(QLineEdit *box)
         box->setText(NumberFormat::format(*v, PatternImporto));
 }
 
-// The count suggested from the years and the frequency; a product beyond a
-// 16-bit count leaves the count box empty.
+// The count suggested from the years and the frequency; years that read 0
+// (an empty box too) leave the count as it is, a product beyond a 16-bit
+// count leaves the count box empty.
 void MutuoTab::suggerisciRate()
 {
-    const QString n = SoluzioneMutuo::numeroRateSuggerito(anniX->text(), frequenzaScelta());
-    if (n.isEmpty())
-        txtNumRate->clear();
-    else
-        txtNumRate->setText(n);
+    if (const auto n = SoluzioneMutuo::numeroRateSuggerito(anniX->text(), frequenzaScelta()))
+        txtNumRate->setText(*n);
 }
 
 void MutuoTab::carica(const QDate &oggi)

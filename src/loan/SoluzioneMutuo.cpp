@@ -298,10 +298,16 @@ void SoluzioneMutuo::CalcolaTaeg(MutuoDati &d)
     d.TxtTaeg = LoanApr::testo(LoanApr::CalcolaTaeg(dati));
 }
 
-QString SoluzioneMutuo::numeroRateSuggerito(const QString &anni, Frequenza frequenza)
+std::optional<QString> SoluzioneMutuo::numeroRateSuggerito(const QString &anni, Frequenza frequenza)
 {
     const int perAnno = FrequenzeRata::di(frequenza).rateAnno;
-    QString n;
-    Step::run([&] { n = QString::number(Arith::toInt16(ItalianNumber::leading(anni) * perAnno)); });
+    std::optional<QString> n = QString();
+    Step::run([&] {
+        const double a = ItalianNumber::leading(anni);
+        if (a == 0)
+            n.reset();
+        else
+            n = QString::number(Arith::toInt16(a * perAnno));
+    });
     return n;
 }

@@ -58,7 +58,8 @@ public:
 
     // The count suggested from the years box and the frequency: the leading
     // number of the years ("2,5" reads 2, "2.5" reads 2.5) times the
-    // instalments a year, rounded half to even. A product beyond a 16-bit
-    // count gives an empty text.
-    static QString numeroRateSuggerito(const QString &anni, Frequenza frequenza);
+    // instalments a year, rounded half to even. Years that read 0 (an empty
+    // box too) suggest nothing: the count stays as it is. A product beyond a
+    // 16-bit count gives an empty text.
+    static std::optional<QString> numeroRateSuggerito(const QString &anni, Frequenza frequenza);
 };

@@ -562,8 +562,12 @@ void TstMutuoTab::countSuggestion_data()
     QTest::newRow("20 years quarterly") << "20" << 2 << "80";
     QTest::newRow("2,5 reads as 2") << "2,5" << 0 << "24";
     QTest::newRow("2.5 reads as 2.5") << "2.5" << 0 << "30";
-    QTest::newRow("empty") << "" << 0 << "0";
-    QTest::newRow("not a number") << "abc" << 5 << "0";
+    // Years that read 0 leave the count as it is.
+    QTest::newRow("empty") << "" << 0 << "7";
+    QTest::newRow("empty, a frequency chosen") << "" << 2 << "7";
+    QTest::newRow("zero") << "0" << 0 << "7";
+    QTest::newRow("0,5 reads as 0") << "0,5" << 5 << "7";
+    QTest::newRow("not a number") << "abc" << 5 << "7";
     QTest::newRow("half to even") << ".25" << 4 << "0";
     QTest::newRow("beyond 16 bits") << "9e9" << 0 << "";
 }

@@ -559,7 +559,8 @@ void TstSoluzioneMutuo::everyFrequency()
     QFETCH(QString, taeg);
     QCOMPARE(QLatin1String(FrequenzeRata::di(frequenza).nome), caption);
     QCOMPARE(int(FrequenzeRata::di(frequenza).mesi), months);
-    QCOMPARE(SoluzioneMutuo::numeroRateSuggerito(QStringLiteral("5"), frequenza), count);
+    QCOMPARE(SoluzioneMutuo::numeroRateSuggerito(QStringLiteral("5"), frequenza).value_or(QStringLiteral("none")),
+             count);
 
     d_.frequenza = frequenza;
     box("txtData") = QStringLiteral("15/03/2011");
