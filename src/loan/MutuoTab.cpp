@@ -2,7 +2,6 @@
 
 #include "PlanPrinting.h"
 #include "SoluzioneMutuo.h"
-#include "reports/ReportPrinting.h"
 #include "widgets/ContextHelp.h"
 #include "widgets/CursoreOccupato.h"
 #include "widgets/FiltroNumeri.h"
@@ -10,6 +9,7 @@
 #include "common/ItalianNumber.h"
 #include "common/LinePrinter.h"
 #include "common/NumberFormat.h"
+#include "common/StampaFallita.h"
 
 #include <QApplication>
 #include <QDate>
@@ -458,8 +458,8 @@ void MutuoTab::StampaPiano()
     LinePrinter &printer = LinePrinter::instance();
     if (!PlanPrinting::stampa(righe, printer)) {
         // The tab's messages end their lines as its other messages do.
-        const QString testo = ReportPrinting::stampaFallita(QStringLiteral("il piano d'ammortamento"),
-                                                            printer.errorString(), Crlf);
+        const QString testo =
+            stampaFallita(QStringLiteral("il piano d'ammortamento"), printer.errorString(), Crlf);
         Dialogs::show(this, testo, Attenzione, Dialogs::Ok, Dialogs::Critical);
     }
 }
