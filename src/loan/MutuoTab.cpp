@@ -2,7 +2,6 @@
 
 #include "PlanPrinting.h"
 #include "SoluzioneMutuo.h"
-#include "reports/ReportPrinting.h"
 #include "widgets/ContextHelp.h"
 #include "widgets/CursoreOccupato.h"
 #include "widgets/FiltroNumeri.h"
@@ -10,6 +9,7 @@
 #include "common/ItalianNumber.h"
 #include "common/LinePrinter.h"
 #include "common/NumberFormat.h"
+#include "common/StampaFallita.h"
 
 #include <QApplication>
 #include <QDate>
@@ -98,6 +98,10 @@ void MutuoTab::costruisci()
     SpesaM = box("SpesaM", Qt::AlignRight, 0, QStringLiteral("0"));
     SpesaM->setToolTip(QStringLiteral("addebito per singola rata"));
     txtRata = risultato("txtRata");
+    // An edit of the instalment box by the user, even one that gives the
+    // same text again, makes it the user's instalment, no longer the sum the
+    // last plan wrote; the program's own writes are no edit.
+    connect(txtRata, &QLineEdit::textEdited, this, [this] { SoluzioneMutuo::rataModificata(valori_); });
     totmutuo = risultato("totmutuo");
     TotIntM = risultato("TotIntM");
     TSpese = risultato("TSpese");
@@ -364,15 +368,13 @@ void MutuoTab::formattaImporto(QLineEdit *box)
         box->setText(NumberFormat::format(*v, PatternImporto));
 }
 
-// The count suggested from the years and the frequency; a product beyond a
-// 16-bit count leaves the count box empty.
+// The count suggested from the years and the frequency; years that read 0
+// (an empty box too) leave the count as it is, a product beyond a 16-bit
+// count leaves the count box empty.
 void MutuoTab::suggerisciRate()
 {
-    const QString n = SoluzioneMutuo::numeroRateSuggerito(anniX->text(), frequenzaScelta());
-    if (n.isEmpty())
-        txtNumRate->clear();
-    else
-        txtNumRate->setText(n);
+    if (const auto n = SoluzioneMutuo::numeroRateSuggerito(anniX->text(), frequenzaScelta()))
+        txtNumRate->setText(*n);
 }
 
 void MutuoTab::carica(const QDate &oggi)
@@ -456,8 +458,8 @@ void MutuoTab::StampaPiano()
     LinePrinter &printer = LinePrinter::instance();
     if (!PlanPrinting::stampa(righe, printer)) {
         // The tab's messages end their lines as its other messages do.
-        const QString testo = ReportPrinting::stampaFallita(QStringLiteral("il piano d'ammortamento"),
-                                                            printer.errorString(), Crlf);
+        const QString testo =
+            stampaFallita(QStringLiteral("il piano d'ammortamento"), printer.errorString(), Crlf);
         Dialogs::show(this, testo, Attenzione, Dialogs::Ok, Dialogs::Critical);
     }
 }

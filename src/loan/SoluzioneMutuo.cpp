@@ -56,9 +56,9 @@ double leggi(const MutuoDati &d, Quantita q)
 
 // The instalment that a solve reads: the instalment box, less the charge
 // per instalment that the last plan added, as long as the box still shows
-// the sum that plan wrote (the user may have changed the charge since; what
-// counts is the charge in the sum). Throws StepFailure when the box holds no
-// number.
+// the sum that plan wrote and the user has not edited it since (the user may
+// have changed the charge since; what counts is the charge in the sum).
+// Throws StepFailure when the box holds no number.
 double rataSenzaSpesa(const MutuoDati &d, const AmortisationPlan::Valori &v)
 {
     const double rata = ItalianNumber::read(d.txtRata);
@@ -115,9 +115,8 @@ QString controllaDati(const MutuoDati &d, std::initializer_list<Quantita> lette,
 }
 
 // The plan from the boxes into the list and the totals. A count that is not
-// a whole number of instalments from 1 to 32767 gives a message and no plan;
-// a date that is not a date gives a message, no plan and no totals, so that
-// nothing of an earlier loan stands beside the new figures.
+// a whole number of instalments from 1 to 32767, or a date that is not a
+// date, gives a message and no plan.
 Esito piano(MutuoDati &d, AmortisationPlan::Valori &v, const FrequenzeRata::Voce &f)
 {
     if (QString m = controllaNumeroRate(d); !m.isEmpty())
@@ -127,12 +126,8 @@ Esito piano(MutuoDati &d, AmortisationPlan::Valori &v, const FrequenzeRata::Voce
     AmortisationPlan::Risultato p;
     if (!Step::run([&] { p = AmortisationPlan::PianoAmm(c, f.mesi, f.rateAnno, v); }))
         return {controllaNumeroRate(d)};
-    if (!p.costruito) {
-        d.totmutuo.clear();
-        d.TotIntM.clear();
-        d.TSpese.clear();
+    if (!p.costruito)
         return {DataNonValida, true};
-    }
     if (p.rata)
         d.txtRata = *p.rata;
     d.LstPianoAmm += p.righe;
@@ -257,6 +252,11 @@ SoluzioneMutuo::Esito SoluzioneMutuo::Conferma(MutuoDati &d, AmortisationPlan::V
         d.txtData = oggi.toString(QStringLiteral("dd/MM/yyyy"));
     d.LstPianoAmm.clear();
     const FrequenzeRata::Voce &f = FrequenzeRata::di(d.frequenza);
+    // What the instalment box shows, and whether it is the sum of the last
+    // plan, before the press: a press that ends in a message leaves both.
+    const QString rataPrima = d.txtRata;
+    const double spesaRataPrima = valori.SpesaRata;
+    const QString rataConSpesaPrima = valori.RataConSpesa;
     Esito esito;
     if (const std::optional<Quantita> x = incognita(d); !x) {
         esito = {datiMancanti(d)};
@@ -270,9 +270,24 @@ SoluzioneMutuo::Esito SoluzioneMutuo::Conferma(MutuoDati &d, AmortisationPlan::V
     }
     // A rate beside a press that went wrong would be the rate of figures the
     // user did not ask for.
-    if (!esito.calcolaTaeg())
+    if (!esito.calcolaTaeg()) {
         d.TxtTaeg.clear();
+        d.txtRata = rataPrima;
+        valori.SpesaRata = spesaRataPrima;
+        valori.RataConSpesa = rataConSpesaPrima;
+    }
+    // No totals beside an empty plan: they would be an earlier loan's.
+    if (d.LstPianoAmm.isEmpty()) {
+        d.totmutuo.clear();
+        d.TotIntM.clear();
+        d.TSpese.clear();
+    }
     return esito;
+}
+
+void SoluzioneMutuo::rataModificata(AmortisationPlan::Valori &valori)
+{
+    valori.RataConSpesa.clear();
 }
 
 void SoluzioneMutuo::CalcolaTaeg(MutuoDati &d)
@@ -283,10 +298,16 @@ void SoluzioneMutuo::CalcolaTaeg(MutuoDati &d)
     d.TxtTaeg = LoanApr::testo(LoanApr::CalcolaTaeg(dati));
 }
 
-QString SoluzioneMutuo::numeroRateSuggerito(const QString &anni, Frequenza frequenza)
+std::optional<QString> SoluzioneMutuo::numeroRateSuggerito(const QString &anni, Frequenza frequenza)
 {
     const int perAnno = FrequenzeRata::di(frequenza).rateAnno;
-    QString n;
-    Step::run([&] { n = QString::number(Arith::toInt16(ItalianNumber::leading(anni) * perAnno)); });
+    std::optional<QString> n = QString();
+    Step::run([&] {
+        const double a = ItalianNumber::leading(anni);
+        if (a == 0)
+            n.reset();
+        else
+            n = QString::number(Arith::toInt16(a * perAnno));
+    });
     return n;
 }

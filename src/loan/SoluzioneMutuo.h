@@ -41,20 +41,25 @@ public:
 
     // The press up to the annual percentage rate: an empty date becomes
     // `oggi`, the plan is emptied, and the unknown quantity is computed and
-    // written with the plan and its totals. A message leaves the plan and
-    // the annual percentage rate empty and the other results as they were,
-    // but for a date that is not a date, which empties the totals too. A
-    // solve reads the instalment without the charge per instalment that the
-    // last plan added to it. `valori` are the working values of the loan,
-    // kept from one press to the next.
+    // written with the plan and its totals. A message leaves the plan, its
+    // totals and the annual percentage rate empty, and the instalment box as
+    // it was before the press. While the instalment box shows the sum the
+    // last plan wrote, unedited since, a solve reads the instalment without
+    // the charge per instalment that plan added to it. `valori` are the
+    // working values of the loan, kept from one press to the next.
     static Esito Conferma(MutuoDati &d, AmortisationPlan::Valori &valori, const QDate &oggi);
+
+    // The user edited the instalment box (typing the same text again too):
+    // from now on it is read as it stands, no longer as the sum of a plan.
+    static void rataModificata(AmortisationPlan::Valori &valori);
 
     // The annual percentage rate of the boxes into TxtTaeg, empty for none.
     static void CalcolaTaeg(MutuoDati &d);
 
     // The count suggested from the years box and the frequency: the leading
     // number of the years ("2,5" reads 2, "2.5" reads 2.5) times the
-    // instalments a year, rounded half to even. A product beyond a 16-bit
-    // count gives an empty text.
-    static QString numeroRateSuggerito(const QString &anni, Frequenza frequenza);
+    // instalments a year, rounded half to even. Years that read 0 (an empty
+    // box too) suggest nothing: the count stays as it is. A product beyond a
+    // 16-bit count gives an empty text.
+    static std::optional<QString> numeroRateSuggerito(const QString &anni, Frequenza frequenza);
 };

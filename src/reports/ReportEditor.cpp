@@ -8,6 +8,7 @@
 #include "ReportPrinting.h"
 #include "common/Dialogs.h"
 #include "common/LinePrinter.h"
+#include "common/StampaFallita.h"
 #include "common/Twips.h"
 #include "common/Testo.h"
 #include "shell/MainModule.h"
@@ -479,7 +480,7 @@ void ReportEditor::stampa()
     const Forma &f = forma(sede_);
     LinePrinter &printer = LinePrinter::instance();
     if (!f.stampa(righe(), MainModule::instance().OpzStampa.*f.righePagina, printer)) {
-        Dialogs::show(this, ReportPrinting::stampaFallita(QLatin1String(f.stampato), printer.errorString()),
+        Dialogs::show(this, stampaFallita(QLatin1String(f.stampato), printer.errorString()),
                       Attenzione, Dialogs::Ok, Dialogs::Critical);
     }
 }

@@ -154,11 +154,3 @@ bool ReportPrinting::stampaAnteprima(const QStringList &righe, int righePagina, 
     }
     return pagine.chiudi();
 }
-
-QString ReportPrinting::stampaFallita(const QString &stampato, const QString &motivo, const QString &aCapo)
-{
-    QString testo = QStringLiteral("Non è stato possibile stampare ") + stampato + QLatin1Char('.');
-    if (!motivo.isEmpty())
-        testo += aCapo + aCapo + motivo;
-    return testo;
-}

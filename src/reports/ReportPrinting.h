@@ -43,10 +43,4 @@ public:
     // failed (its errorString says why).
     static bool stampaReport(const QStringList &righe, int righePagina, LinePrinter &printer);
     static bool stampaAnteprima(const QStringList &righe, int righePagina, LinePrinter &printer);
-
-    // The message of a print that failed: what was to be printed ("il
-    // report", "il riepilogo", "il piano d'ammortamento"), then an empty line
-    // and the printer's reason when it gives one, the lines ended by `aCapo`.
-    static QString stampaFallita(const QString &stampato, const QString &motivo,
-                                 const QString &aCapo = QStringLiteral("\n"));
 };

@@ -54,6 +54,8 @@ private slots:
     void messageBox();
     void notADate();
     void solvedBackAfterAPlanWithACharge();
+    void typedInstalment_data();
+    void typedInstalment();
     void busyPointer();
     void amountFilter();
     void rateFilter();
@@ -288,8 +290,8 @@ void TstMutuoTab::frequencyOption()
 }
 
 // A press that ends in a message: the message box, shown under the busy
-// pointer; the list stays empty, the totals keep their texts, and the
-// annual percentage rate is empty.
+// pointer; the list stays empty, and so do its totals and the annual
+// percentage rate.
 void TstMutuoTab::messageBox_data()
 {
     QTest::addColumn<QString>("importo");
@@ -312,8 +314,8 @@ void TstMutuoTab::messageBox()
     QFETCH(QString, tasso);
     QFETCH(QString, message);
     fill(importo, numRate, tasso);
-    box("totmutuo")->setText(QStringLiteral("earlier"));
-    box("TxtTaeg")->setText(QStringLiteral("earlier"));
+    for (const char *name : {"totmutuo", "TotIntM", "TSpese", "TxtTaeg"})
+        box(name)->setText(QStringLiteral("earlier"));
     press();
     QCOMPARE(dialogs_->messages.size(), 1);
     const auto &m = dialogs_->messages.first();
@@ -325,8 +327,8 @@ void TstMutuoTab::messageBox()
     QVERIFY(!QApplication::overrideCursor());
     QCOMPARE(QApplication::focusWidget(), box("txtImporto"));
     QCOMPARE(c<QListWidget>("LstPianoAmm")->count(), 0);
-    QCOMPARE(box("totmutuo")->text(), QStringLiteral("earlier"));
-    QVERIFY(box("TxtTaeg")->text().isEmpty());
+    for (const char *name : {"totmutuo", "TotIntM", "TSpese", "TxtTaeg"})
+        QVERIFY2(box(name)->text().isEmpty(), name);
 }
 
 void TstMutuoTab::notADate()
@@ -343,7 +345,7 @@ void TstMutuoTab::notADate()
     QCOMPARE(m.title, QStringLiteral("ATTENZIONE"));
     QCOMPARE(m.icon, Dialogs::Critical);
     QCOMPARE(c<QListWidget>("LstPianoAmm")->count(), 0);
-    QCOMPARE(box("txtRata")->text(), QStringLiteral("512,56"));
+    QCOMPARE(box("txtRata")->text(), QStringLiteral("256,28")); // as it showed
     for (const char *name : {"totmutuo", "TotIntM", "TSpese", "TxtTaeg"})
         QVERIFY2(box(name)->text().isEmpty(), name);
     QCOMPARE(QApplication::focusWidget(), box("txtImporto"));
@@ -375,6 +377,46 @@ void TstMutuoTab::solvedBackAfterAPlanWithACharge()
     QCOMPARE(box("txtNumRate")->text(), QStringLiteral("240"));
     QCOMPARE(box("txtRata")->text(), QStringLiteral("669,96"));
     QVERIFY(dialogs_->messages.isEmpty());
+}
+
+// The same loan, the charge then set to 0 and the rate emptied: the box as
+// the plan left it is read as the plan's sum; an edit of it, even one that
+// gives the same text again, makes it the user's instalment. A press that
+// ends in the date message leaves the box as it showed.
+void TstMutuoTab::typedInstalment_data()
+{
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<QString>("rate");
+    QTest::newRow("left by the plan") << false << "5";
+    QTest::newRow("typed again") << true << "5,18";
+}
+
+void TstMutuoTab::typedInstalment()
+{
+    QFETCH(bool, typed);
+    QFETCH(QString, rate);
+    fill("100.000", "240", "5");
+    box("SpesaM")->setText(QStringLiteral("10"));
+    press();
+    QCOMPARE(box("txtRata")->text(), QStringLiteral("669,96"));
+    box("SpesaM")->setText(QStringLiteral("0"));
+    leave(box("SpesaM"));
+    auto *rata = box("txtRata");
+    if (typed) {
+        // What the box reports of a user's edit.
+        rata->setText(QStringLiteral("669,96"));
+        emit rata->textEdited(rata->text());
+    }
+    const QString today = box("txtData")->text();
+    box("txtData")->setText(QStringLiteral("1/4/2011"));
+    press();
+    QCOMPARE(dialogs_->messages.size(), 1);
+    QCOMPARE(rata->text(), QStringLiteral("669,96"));
+    box("txtData")->setText(today);
+    box("txtTasso")->clear();
+    press();
+    QCOMPARE(dialogs_->messages.size(), 1);
+    QCOMPARE(box("txtTasso")->text(), rate);
 }
 
 void TstMutuoTab::busyPointer()
@@ -520,8 +562,12 @@ void TstMutuoTab::countSuggestion_data()
     QTest::newRow("20 years quarterly") << "20" << 2 << "80";
     QTest::newRow("2,5 reads as 2") << "2,5" << 0 << "24";
     QTest::newRow("2.5 reads as 2.5") << "2.5" << 0 << "30";
-    QTest::newRow("empty") << "" << 0 << "0";
-    QTest::newRow("not a number") << "abc" << 5 << "0";
+    // Years that read 0 leave the count as it is.
+    QTest::newRow("empty") << "" << 0 << "7";
+    QTest::newRow("empty, a frequency chosen") << "" << 2 << "7";
+    QTest::newRow("zero") << "0" << 0 << "7";
+    QTest::newRow("0,5 reads as 0") << "0,5" << 5 << "7";
+    QTest::newRow("not a number") << "abc" << 5 << "7";
     QTest::newRow("half to even") << ".25" << 4 << "0";
     QTest::newRow("beyond 16 bits") << "9e9" << 0 << "";
 }

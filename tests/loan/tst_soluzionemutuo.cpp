@@ -26,7 +26,11 @@ private slots:
     void solvedAfterEmptying();
     void chargeChangedAfterAPlan();
     void instalmentNotTheSumOfAPlan();
+    void instalmentTypedOrLeftByThePlan_data();
+    void instalmentTypedOrLeftByThePlan();
     void countImpossible();
+    void totalsEmptiedWithThePlan_data();
+    void totalsEmptiedWithThePlan();
     void rateOutOfReach();
     void shortLoanPlan();
     void chargePerInstalment();
@@ -195,18 +199,78 @@ void TstSoluzioneMutuo::instalmentNotTheSumOfAPlan()
     QCOMPARE(box("txtNumRate"), QStringLiteral("240"));
     QCOMPARE(box("txtRata"), QStringLiteral("669,96"));
 
-    // The instalment computed again without a plan (the date is not one):
-    // the same text as the sum of the earlier plan, but no charge in it.
+    // The instalment computed again without a plan (the date is not one)
+    // is not shown: the box keeps the sum of the earlier plan, and with it
+    // the charge in that sum.
     box("SpesaM") = QStringLiteral("0");
     box("txtImporto") = QStringLiteral("101.516");
     box("txtData") = QStringLiteral("1/4/2011");
     press();
     QCOMPARE(box("txtRata"), QStringLiteral("669,96"));
     box("txtData") = QStringLiteral("15/03/2011");
+    box("txtImporto") = QStringLiteral("100.000");
     box("txtNumRate").clear();
     press();
     QCOMPARE(box("txtNumRate"), QStringLiteral("240"));
+    QCOMPARE(box("txtRata"), QStringLiteral("659,96"));
+}
+
+// 100.000 in 240 monthly instalments at 5 % with a charge of 10 leaves
+// 669,96 in the instalment box; then the charge goes to 0 and the rate is
+// solved for. Left as the plan wrote it, the box is read as that plan's sum,
+// the instalment 659,96 and its charge 10. Typed by the user, even the same
+// text again, it is the user's instalment, read as a window just opened
+// reads it. A press that ends in a message in between leaves the box as it
+// showed, and read as it was.
+void TstSoluzioneMutuo::instalmentTypedOrLeftByThePlan_data()
+{
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<bool>("dateMessageFirst");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QString>("instalment");
+    QTest::newRow("left by the plan") << false << false << "5" << "659,96";
+    QTest::newRow("typed again") << true << false << "5,18" << "669,94";
+    QTest::newRow("left by the plan, a date message first") << false << true << "5" << "659,96";
+    QTest::newRow("typed again, a date message first") << true << true << "5,18" << "669,94";
+}
+
+void TstSoluzioneMutuo::instalmentTypedOrLeftByThePlan()
+{
+    QFETCH(bool, typed);
+    QFETCH(bool, dateMessageFirst);
+    QFETCH(QString, rate);
+    QFETCH(QString, instalment);
+    fill("100.000", "240", "5");
+    box("SpesaM") = QStringLiteral("10");
+    press();
     QCOMPARE(box("txtRata"), QStringLiteral("669,96"));
+    box("SpesaM") = QStringLiteral("0");
+    if (typed) {
+        box("txtRata") = QStringLiteral("669,96");
+        SoluzioneMutuo::rataModificata(valori_);
+    }
+    if (dateMessageFirst) {
+        const QString today = box("txtData");
+        box("txtData") = QStringLiteral("1/4/2011");
+        press(); // all four filled: the instalment would be computed again
+        QCOMPARE(messages_.size(), 1);
+        QCOMPARE(box("txtRata"), QStringLiteral("669,96"));
+        box("txtData") = today;
+        messages_.clear();
+    }
+    box("txtTasso").clear();
+    press();
+    QVERIFY(messages_.isEmpty());
+    QCOMPARE(box("txtTasso"), rate);
+    QCOMPARE(box("txtRata"), instalment);
+
+    if (typed) { // the same as in a window just opened
+        init();
+        fill("100.000", "240", "");
+        box("txtRata") = QStringLiteral("669,96");
+        press();
+        QCOMPARE(box("txtTasso"), rate);
+    }
 }
 
 void TstSoluzioneMutuo::countImpossible()
@@ -221,8 +285,48 @@ void TstSoluzioneMutuo::countImpossible()
     QCOMPARE(messages_.first(), QStringLiteral("Calcolo impossibile, riprova con altri dati."));
     QCOMPARE(plan().size(), 0);
     QVERIFY(box("txtNumRate").isEmpty());
-    QCOMPARE(box("totmutuo"), totals);
+    QVERIFY(!totals.isEmpty());
+    QVERIFY(box("totmutuo").isEmpty());
     QVERIFY(box("TxtTaeg").isEmpty());
+}
+
+// Whatever message ends a press, the plan list is empty and so are its
+// totals: none of the earlier loan's figures stand beside it. The
+// instalment box shows what it showed.
+void TstSoluzioneMutuo::totalsEmptiedWithThePlan_data()
+{
+    QTest::addColumn<QString>("importo");
+    QTest::addColumn<QString>("numRate");
+    QTest::addColumn<QString>("tasso");
+    QTest::addColumn<QString>("data");
+    QTest::newRow("missing data") << "100.000" << "" << "" << "";
+    QTest::newRow("count impossible") << "200.000" << "" << "5" << "";
+    QTest::newRow("count out of range") << "100.000" << "0" << "5" << "";
+    QTest::newRow("not a number") << "abc" << "240" << "5" << "";
+    QTest::newRow("zero rate") << "100.000" << "240" << "0" << "";
+    QTest::newRow("not a date") << "100.000" << "240" << "5" << "1/4/2011";
+}
+
+void TstSoluzioneMutuo::totalsEmptiedWithThePlan()
+{
+    QFETCH(QString, importo);
+    QFETCH(QString, numRate);
+    QFETCH(QString, tasso);
+    QFETCH(QString, data);
+    fill("100.000", "240", "5");
+    box("SpesaM") = QStringLiteral("10");
+    press();
+    for (const char *name : {"totmutuo", "TotIntM", "TSpese"})
+        QVERIFY2(!box(name).isEmpty(), name);
+    fill(importo, numRate, tasso);
+    if (!data.isEmpty())
+        box("txtData") = data;
+    press();
+    QCOMPARE(messages_.size(), 1);
+    QCOMPARE(plan().size(), 0);
+    for (const char *name : {"totmutuo", "TotIntM", "TSpese", "TxtTaeg"})
+        QVERIFY2(box(name).isEmpty(), name);
+    QCOMPARE(box("txtRata"), QStringLiteral("669,96"));
 }
 
 void TstSoluzioneMutuo::rateOutOfReach()
@@ -359,18 +463,20 @@ void TstSoluzioneMutuo::missingOrUnusableData()
     QFETCH(QString, message);
     fill(importo, numRate, tasso);
     box("txtRata") = rata;
-    box("totmutuo") = QStringLiteral("earlier");
-    box("TxtTaeg") = QStringLiteral("earlier");
+    for (const char *name : {"totmutuo", "TotIntM", "TSpese", "TxtTaeg"})
+        box(name) = QStringLiteral("earlier");
     press();
     QCOMPARE(messages_.size(), 1);
     QCOMPARE(messages_.first(), message);
     QCOMPARE(plan().size(), 0);
-    QCOMPARE(box("totmutuo"), QStringLiteral("earlier"));
-    QVERIFY(box("TxtTaeg").isEmpty()); // no rate beside a message
+    // No totals and no rate beside a message.
+    for (const char *name : {"totmutuo", "TotIntM", "TSpese", "TxtTaeg"})
+        QVERIFY2(box(name).isEmpty(), name);
+    QCOMPARE(box("txtRata"), rata);
 }
 
-// A date that is not a date: the new instalment, a message, and nothing of
-// the earlier loan's plan, totals and rate beside it.
+// A date that is not a date: a message, the instalment box as it was, and
+// nothing of the earlier loan's plan, totals and rate beside it.
 void TstSoluzioneMutuo::notADate()
 {
     fill("1.000", "4", "12");
@@ -384,7 +490,7 @@ void TstSoluzioneMutuo::notADate()
     QCOMPARE(messages_, QStringList{message});
     QCOMPARE(plan().size(), 0);
     QVERIFY(focusToDate_);
-    QCOMPARE(box("txtRata"), QStringLiteral("512,56"));
+    QCOMPARE(box("txtRata"), QStringLiteral("258,28"));
     for (const char *name : {"totmutuo", "TotIntM", "TSpese", "TxtTaeg"})
         QVERIFY2(box(name).isEmpty(), name);
 
@@ -453,7 +559,8 @@ void TstSoluzioneMutuo::everyFrequency()
     QFETCH(QString, taeg);
     QCOMPARE(QLatin1String(FrequenzeRata::di(frequenza).nome), caption);
     QCOMPARE(int(FrequenzeRata::di(frequenza).mesi), months);
-    QCOMPARE(SoluzioneMutuo::numeroRateSuggerito(QStringLiteral("5"), frequenza), count);
+    QCOMPARE(SoluzioneMutuo::numeroRateSuggerito(QStringLiteral("5"), frequenza).value_or(QStringLiteral("none")),
+             count);
 
     d_.frequenza = frequenza;
     box("txtData") = QStringLiteral("15/03/2011");

@@ -24,8 +24,6 @@ private slots:
     void countedPages_data();
     void countedPages();
     void failingPrinter();
-    void failureMessage_data();
-    void failureMessage();
 
 private:
     using Line = RecordingPrinter::Line;
@@ -281,32 +279,6 @@ void TstReportPrinting::failingPrinter()
     QVERIFY(!ReportPrinting::stampaReport(numbered(5), 45, printer));
     QVERIFY(!ReportPrinting::stampaAnteprima(numbered(5), 45, printer));
     QVERIFY(printer.documents.isEmpty());
-}
-
-// The one message of a print that failed, for the reports and for the
-// loan's plan, whose tab ends its message lines with CR LF.
-void TstReportPrinting::failureMessage_data()
-{
-    QTest::addColumn<QString>("printed");
-    QTest::addColumn<QString>("reason");
-    QTest::addColumn<QString>("lineEnd");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("report") << "il report" << "printer failure" << "\n"
-                            << QString::fromUtf8("Non è stato possibile stampare il report.\n\nprinter failure");
-    QTest::newRow("no reason") << "il riepilogo" << "" << "\n"
-                               << QString::fromUtf8("Non è stato possibile stampare il riepilogo.");
-    QTest::newRow("plan") << "il piano d'ammortamento" << "printer failure" << "\r\n"
-                          << QString::fromUtf8("Non è stato possibile stampare il piano d'ammortamento.\r\n\r\n"
-                                               "printer failure");
-}
-
-void TstReportPrinting::failureMessage()
-{
-    QFETCH(QString, printed);
-    QFETCH(QString, reason);
-    QFETCH(QString, lineEnd);
-    QFETCH(QString, message);
-    QCOMPARE(ReportPrinting::stampaFallita(printed, reason, lineEnd), message);
 }
 
 QTEST_APPLESS_MAIN(TstReportPrinting)
