@@ -23,8 +23,8 @@ void MainModule::reset()
     PercorsoDati.clear();
     PercorsoReport.clear();
     FormatoImporti.clear();
-    Imposta = RecImposta();
-    OpzStampa = RecOpzStampa();
+    Imposta = RecImposta::maiScritto();
+    OpzStampa = RecOpzStampa::maiScritto();
     finestre_.clear();
 }
 

@@ -57,6 +57,8 @@ void TstFileDati::pipesDoNotBlockStartUp_data()
     QTest::newRow("all four") << QStringList{"OpzStampa.DAT", "Imposta.DAT", "NtassiU.dat", "NRectassiU.dat"}
                               << QStringList{};
     QTest::newRow("a folder") << QStringList{} << QStringList{"Imposta.DAT"};
+    QTest::newRow("folders for both settings files") << QStringList{}
+                                                     << QStringList{"Imposta.DAT", "OpzStampa.DAT"};
 }
 
 void TstFileDati::pipesDoNotBlockStartUp()
@@ -90,12 +92,13 @@ void TstFileDati::pipesDoNotBlockStartUp()
     QVERIFY(Forms::taeg().isLoaded());
     const MainModule &mm = MainModule::instance();
     QCOMPARE(mm.Imposta.AccessoConPassword, qint16(0));
-    // A settings record that cannot be read stays as at program start (no
-    // decimals); one never written gives the settings dialog's 2 decimals.
-    bool settingsUnread = false;
-    for (const QString &name : named)
-        settingsUnread = settingsUnread || name.compare(QStringLiteral("Imposta.DAT"), Qt::CaseInsensitive) == 0;
-    QCOMPARE(mm.FormatoImporti, settingsUnread ? QStringLiteral("#,###,###,##0") : QStringLiteral("#,###,###,##0.00"));
+    // A record that cannot be read gives what one never written gives: the
+    // settings dialog's design values, not zeros.
+    QCOMPARE(mm.Imposta.Decimali, qint16(2));
+    QCOMPARE(mm.FormatoImporti, QStringLiteral("#,###,###,##0.00"));
+    QCOMPARE(mm.OpzStampa.Orientamento, QByteArray("1"));
+    QCOMPARE(mm.OpzStampa.RighePaginaVerticale, qint16(70));
+    QCOMPARE(mm.OpzStampa.RighePagina, qint16(45));
     QCOMPARE(RateTable::instance().NumTassi, 0);
     for (const QString &name : named)
         QVERIFY(!QFileInfo(dir_.filePath(name)).isFile()); // left as they are

@@ -1,4 +1,5 @@
 #include "common/RecordBuffer.h"
+#include "common/StepFailure.h"
 #include "shell/MainModule.h"
 
 #include <QtTest>
@@ -14,6 +15,8 @@ private slots:
     void firstRunCreatesEmptyFiles();
     void neverWrittenAndSavedZeros_data();
     void neverWrittenAndSavedZeros();
+    void recordsThatCannotBeRead_data();
+    void recordsThatCannotBeRead();
     void settingsRecordLayout();
     void printOptionsLayout();
     void shortAndLongFiles();
@@ -112,6 +115,76 @@ void TstMainModule::neverWrittenAndSavedZeros()
     // Reading writes nothing.
     QCOMPARE(QFileInfo(dir_.filePath("Imposta.DAT")).size(),
              impostaFile == "<missing>" ? qint64(0) : qint64(impostaFile.size()));
+}
+
+void TstMainModule::recordsThatCannotBeRead_data()
+{
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("folders in the files' place") << "folder";
+    QTest::newRow("files without read access") << "no access";
+}
+
+// A record that cannot be read gives, at program start, what a file never
+// written gives (the settings dialog's design values), not zeros; a later
+// read that fails keeps what an earlier one gave.
+void TstMainModule::recordsThatCannotBeRead()
+{
+    QFETCH(QString, cause);
+    if (cause == QLatin1String("no access") && ::geteuid() == 0)
+        QSKIP("the superuser reads a file without read access");
+    const QStringList names{QStringLiteral("Imposta.DAT"), QStringLiteral("OpzStampa.DAT")};
+    const auto makeUnreadable = [&] {
+        for (const QString &name : names) {
+            if (cause == QLatin1String("folder")) {
+                QFile::remove(dir_.filePath(name));
+                QVERIFY(QDir(dir_.path()).mkdir(name));
+            } else {
+                QFile f(dir_.filePath(name));
+                QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                f.write(QByteArray(300, '\x07'));
+                f.close();
+                QVERIFY(f.setPermissions(QFileDevice::WriteOwner));
+            }
+        }
+    };
+    makeUnreadable();
+    QVERIFY_THROWS_EXCEPTION(StepFailure, mm().leggiOpzStampa());
+    QVERIFY_THROWS_EXCEPTION(StepFailure, mm().leggiImposta());
+    mm().scegliFormatoImporti();
+    QCOMPARE(mm().Imposta.Decimali, qint16(2));
+    QCOMPARE(mm().OpzStampa.Orientamento, QByteArray("1"));
+    QCOMPARE(mm().OpzStampa.RighePaginaVerticale, qint16(70));
+    QCOMPARE(mm().OpzStampa.RighePagina, qint16(45));
+    QCOMPARE(mm().FormatoImporti, QStringLiteral("#,###,###,##0.00"));
+    QCOMPARE(mm().Imposta.toBytes(), RecImposta::maiScritto().toBytes());
+    QCOMPARE(mm().OpzStampa.toBytes(), RecOpzStampa::maiScritto().toBytes());
+
+    // Zeros saved and read, then the files become unreadable: the zeros stay.
+    for (const QString &name : names) {
+        QFileInfo info(dir_.filePath(name));
+        if (info.isDir())
+            QVERIFY(QDir(info.filePath()).removeRecursively());
+        else
+            QVERIFY(QFile::remove(info.filePath()));
+    }
+    RecImposta zero;
+    RecOpzStampa zeroLines;
+    zeroLines.Orientamento = "2";
+    const std::pair<QString, QByteArray> saved[] = {{names.at(0), zero.toBytes()}, {names.at(1), zeroLines.toBytes()}};
+    for (const auto &[name, bytes] : saved) {
+        QFile f(dir_.filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    mm().leggiOpzStampa();
+    mm().leggiImposta();
+    QCOMPARE(mm().Imposta.Decimali, qint16(0));
+    QCOMPARE(mm().OpzStampa.RighePagina, qint16(0));
+    makeUnreadable();
+    QVERIFY_THROWS_EXCEPTION(StepFailure, mm().leggiOpzStampa());
+    QVERIFY_THROWS_EXCEPTION(StepFailure, mm().leggiImposta());
+    QCOMPARE(mm().Imposta.toBytes(), zero.toBytes());
+    QCOMPARE(mm().OpzStampa.toBytes(), zeroLines.toBytes());
 }
 
 void TstMainModule::settingsRecordLayout()
