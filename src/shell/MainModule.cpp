@@ -99,16 +99,6 @@ EsitoFile MainModule::salvaImposta() const
     return impostaFile(PercorsoDati).tryReplace(1, Imposta.toBytes());
 }
 
-void MainModule::scriviOpzStampa() const
-{
-    opzStampaFile(PercorsoDati).replace(1, OpzStampa.toBytes());
-}
-
-void MainModule::scriviImposta() const
-{
-    impostaFile(PercorsoDati).replace(1, Imposta.toBytes());
-}
-
 QString MainModule::percorsoImposta() const
 {
     return impostaFile(PercorsoDati).path();

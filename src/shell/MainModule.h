@@ -53,9 +53,6 @@ public:
     // the user (the system's reason, or that the name is not a regular file).
     EsitoFile salvaOpzStampa() const;
     EsitoFile salvaImposta() const;
-    // The same as steps: a failure throws StepFailure.
-    void scriviOpzStampa() const;
-    void scriviImposta() const;
     // The paths of the two files, as the reads and writes find them.
     QString percorsoImposta() const;
     QString percorsoOpzStampa() const;

@@ -2,7 +2,6 @@
 #include "app/MDIForm1.h"
 #include "app/Startup.h"
 #include "app/Taeg.h"
-#include "common/StepFailure.h"
 #include "rates/RateTable.h"
 #include "settings/FileDati.h"
 #include "shell/MainModule.h"
@@ -168,9 +167,9 @@ void TstFileDati::linksAreNamedAndLeftAlone()
     const bool settingsLinked = links.contains(QStringLiteral("Imposta.DAT"));
     const bool optionsLinked = links.contains(QStringLiteral("opzstampa.dat"));
     if (settingsLinked)
-        QVERIFY_THROWS_EXCEPTION(StepFailure, mm.scriviImposta());
+        QVERIFY(!mm.salvaImposta().ok());
     if (optionsLinked)
-        QVERIFY_THROWS_EXCEPTION(StepFailure, mm.scriviOpzStampa());
+        QVERIFY(!mm.salvaOpzStampa().ok());
 
     for (qsizetype i = 0; i < links.size(); ++i) {
         QVERIFY(QFileInfo(dir_.filePath(links.at(i))).isSymLink());

@@ -200,7 +200,7 @@ void TstMainModule::settingsRecordLayout()
     r.Riserva5 = QByteArray("55555");
     r.Riserva6 = QByteArray("6666");
     mm().MemorizzaPassword(QStringLiteral("segreto"));
-    mm().scriviImposta();
+    QVERIFY(mm().salvaImposta().ok());
 
     QFile f(dir_.filePath("Imposta.DAT"));
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -230,7 +230,7 @@ void TstMainModule::printOptionsLayout()
     o.RighePaginaVerticale = 60;
     o.RighePagina = 258;
     o.Riserva3 = QByteArray("\x01\x02\x03\x04");
-    mm().scriviOpzStampa();
+    QVERIFY(mm().salvaOpzStampa().ok());
     QFile f(dir_.filePath("OpzStampa.DAT"));
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
@@ -253,7 +253,7 @@ void TstMainModule::shortAndLongFiles()
     f.close();
     mm().leggiImposta();
     QCOMPARE(mm().Imposta.Decimali, qint16(3));
-    mm().scriviImposta();
+    QVERIFY(mm().salvaImposta().ok());
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), longer); // only the first 218 bytes rewritten, unchanged
     f.close();
@@ -301,7 +301,7 @@ void TstMainModule::clearPasswordOfOldRecord()
 
     // The next save stores the same password hashed, and no readable copy.
     mm().MemorizzaPassword(QStringLiteral("Pippo"));
-    mm().scriviImposta();
+    QVERIFY(mm().salvaImposta().ok());
     QFile f(dir_.filePath("Imposta.DAT"));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(!f.readAll().contains("Pippo"));
@@ -451,7 +451,7 @@ void TstMainModule::settingsFileIsOwnerOnly()
     // ... and an older one, readable by everyone, tightened when written.
     QVERIFY(QFile::setPermissions(dir_.filePath("Imposta.DAT"), ownerOnly | QFileDevice::ReadOther));
     mm().MemorizzaPassword(QStringLiteral("segreto"));
-    mm().scriviImposta();
+    QVERIFY(mm().salvaImposta().ok());
     QCOMPARE(permissions("Imposta.DAT"), ownerOnly);
     // ... or when read at start; but not a file with another name as well
     // (a hard link), which may be someone else's.
