@@ -366,13 +366,6 @@ EsitoFile RecordFile::tryReplace(int n, const QByteArray &record) const
     return EsitoFile::riuscito();
 }
 
-void RecordFile::replace(int n, const QByteArray &record) const
-{
-    const EsitoFile esito = tryReplace(n, record);
-    if (!esito.ok())
-        fail(QStringLiteral("cannot replace %1: %2").arg(QDir::toNativeSeparators(path()), esito.motivo()));
-}
-
 void RecordFile::truncate(qint64 size) const
 {
     const QString p = path();

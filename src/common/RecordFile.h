@@ -64,8 +64,6 @@ public:
     // file; the reason does not name the file, which the message that shows
     // it names already.
     EsitoFile tryReplace(int n, const QByteArray &record) const;
-    // The same as a step: a failure throws StepFailure.
-    void replace(int n, const QByteArray &record) const;
 
     // Takes away every access of others (group and the rest) from the file
     // when it is a regular file of the user's own with this one name (no

@@ -2,6 +2,7 @@
 
 #include "ServerTassi.h"
 #include "LibCurl.h"
+#include "common/Testo.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -79,7 +80,9 @@ void ScaricaTassi::impostaServer(const QString &server, const QString &utente, c
 
 bool ScaricaTassi::indirizzo(const QString &remoto, QByteArray &url)
 {
-    if (server_.trimmed().isEmpty()) {
+    // Blank as VRN.ini reads a value: only blanks and tabs at the ends are
+    // dropped; any other white space names a server, if not a valid one.
+    if (senzaAiLati(server_, spazioOTab).isEmpty()) {
         errore_ = QStringLiteral("il file VRN.ini non indica il server dei tassi");
         return false;
     }

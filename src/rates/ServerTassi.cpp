@@ -1,12 +1,15 @@
 #include "ServerTassi.h"
 
+#include "common/Testo.h"
+
 #include <QRegularExpression>
 #include <QUrl>
 
 ServerTassi ServerTassi::leggi(const QString &impostazione)
 {
     ServerTassi s;
-    const QString testo = impostazione.trimmed();
+    // Only blanks and tabs around it are dropped, as VRN.ini drops them.
+    const QString testo = senzaAiLati(impostazione, spazioOTab).toString();
     static const QRegularExpression nome(QStringLiteral("^([A-Za-z0-9._-]+)(?::([0-9]{1,5}))?$"));
     static const QRegularExpression v6(QStringLiteral("^\\[([0-9A-Fa-f:.]+)\\](?::([0-9]{1,5}))?$"));
     static const QRegularExpression v6nudo(QStringLiteral("^([0-9A-Fa-f]*:[0-9A-Fa-f:.]*)$"));

@@ -4,7 +4,8 @@
 
 // The rate server's address as the settings give it: a host name or address,
 // optionally followed by ":port" (an IPv6 address with a port in brackets,
-// "[::1]:2121"). Without a port the FTP port, 21.
+// "[::1]:2121"). Without a port the FTP port, 21. Blanks and tabs around it
+// are dropped, as VRN.ini drops them; other white space makes it invalid.
 //
 // Only letters, digits, dots, hyphens and underscores make a host name (and
 // hex digits, colons and dots an IPv6 address), so that nothing in the

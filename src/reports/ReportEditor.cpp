@@ -120,6 +120,20 @@ const Forma &forma(Sede sede)
     return anteprima;
 }
 
+// A line as a message names it: a long one is cut after `MaxCaratteri`
+// characters, with "…" at the end.
+QString rigaNelMessaggio(const QString &riga)
+{
+    constexpr qsizetype MaxCaratteri = 80;
+    if (riga.size() <= MaxCaratteri)
+        return riga;
+    qsizetype n = MaxCaratteri;
+    // Never cut a character that takes two UTF-16 units in half.
+    if (riga.at(n - 1).isHighSurrogate())
+        --n;
+    return riga.first(n) + QChar(0x2026);
+}
+
 const QString TitoloDialogo = QStringLiteral("Gestione Report");
 const QString FiltroReport = QStringLiteral("Report (*.RKT);;Tutti i file (*)");
 const QString Attenzione = QStringLiteral("ATTENZIONE");
@@ -410,6 +424,23 @@ bool ReportEditor::salvabile(const QString &riga)
     return false;
 }
 
+bool ReportEditor::righeSalvabili()
+{
+    const QStringList tutte = righe();
+    for (qsizetype i = 0; i < tutte.size(); ++i) {
+        const QString motivo = ReportFile::rigaNonSalvabile(tutte.at(i));
+        if (motivo.isEmpty())
+            continue;
+        Dialogs::show(this,
+                      QStringLiteral("Il report non è stato salvato: la riga n. %1, \"%2\", non si può salvare così "
+                                     "com'è: %3.\n\nTogli la riga o modificala, poi salva di nuovo.")
+                          .arg(QString::number(i + 1), rigaNelMessaggio(tutte.at(i)), motivo),
+                      Attenzione, Dialogs::Ok, Dialogs::Warning);
+        return false;
+    }
+    return true;
+}
+
 void ReportEditor::inserisciTestata()
 {
     interno_ = true;
@@ -434,6 +465,10 @@ void ReportEditor::salva()
         Dialogs::show(this, QStringLiteral("manca il nome del report, inserire il dato e riprovare"));
         return;
     }
+    // A file that would lose or change lines when opened again is not
+    // written at all; the list stays as it is, for the user to mend.
+    if (!righeSalvabili())
+        return;
     const QString proposto = MainModule::instance().PercorsoReport + nomeReport + QLatin1String(ReportFile::Estensione);
     const QString percorso = Dialogs::instance().saveFileName(this, TitoloDialogo, proposto, FiltroReport);
     if (percorso.isEmpty())

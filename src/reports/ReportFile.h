@@ -29,9 +29,11 @@ public:
     // would end the report when the file is read again, losing the lines
     // after it; a carriage return (text pasted from several lines) would
     // split the line there; a character the code page lacks would be written
-    // as "?" (the first one is named). The lines the program writes and the
-    // lines read from a file can always be kept; a line the user types is
-    // checked here before it enters a report list.
+    // as "?" (the first one is named). The lines the program writes can
+    // always be kept; a line the user types is checked here before it
+    // enters a report list, and every line of a list before it is saved,
+    // since a file written by another program may hold a line such as
+    // " Fine ", which the reading keeps as the report's last line.
     static QString rigaNonSalvabile(const QString &riga);
 
     static QByteArray contenuto(const QStringList &righe);

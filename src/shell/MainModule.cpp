@@ -23,8 +23,8 @@ void MainModule::reset()
     PercorsoDati.clear();
     PercorsoReport.clear();
     FormatoImporti.clear();
-    Imposta = RecImposta();
-    OpzStampa = RecOpzStampa();
+    Imposta = RecImposta::maiScritto();
+    OpzStampa = RecOpzStampa::maiScritto();
     finestre_.clear();
 }
 
@@ -97,16 +97,6 @@ EsitoFile MainModule::salvaOpzStampa() const
 EsitoFile MainModule::salvaImposta() const
 {
     return impostaFile(PercorsoDati).tryReplace(1, Imposta.toBytes());
-}
-
-void MainModule::scriviOpzStampa() const
-{
-    opzStampaFile(PercorsoDati).replace(1, OpzStampa.toBytes());
-}
-
-void MainModule::scriviImposta() const
-{
-    impostaFile(PercorsoDati).replace(1, Imposta.toBytes());
 }
 
 QString MainModule::percorsoImposta() const

@@ -22,8 +22,11 @@ public:
     QString PercorsoDati;
     QString PercorsoReport;
     QString FormatoImporti;
-    RecImposta Imposta;
-    RecOpzStampa OpzStampa;
+    // Until a file is read, and when it cannot be read, the records hold
+    // what a file never written stands for: the settings dialog's design
+    // values, not zeros.
+    RecImposta Imposta = RecImposta::maiScritto();
+    RecOpzStampa OpzStampa = RecOpzStampa::maiScritto();
 
     // The folder of the data files, with a trailing separator: VRN_DATA_DIR
     // when set, else the program's folder when it can be written, else the
@@ -37,10 +40,11 @@ public:
     // empty. A file that holds nothing (never written by a save) gives the
     // settings dialog's design values (RecImposta::maiScritto(),
     // RecOpzStampa::maiScritto()); a short file gives zeros for what is
-    // missing. Throws
-    // StepFailure when the file cannot be opened; the instance then keeps
-    // what it held. "Imposta.DAT", when the user owns it, is first made
-    // readable by its owner only.
+    // missing, and a record that holds zeros gives zeros. Throws StepFailure
+    // when the file cannot be read (not a regular file, no access, an error
+    // of the system); the instance then keeps what it held, which at start-up
+    // is those design values. "Imposta.DAT", when the user owns it, is first
+    // made readable by its owner only.
     void leggiOpzStampa();
     void leggiImposta();
     // Write the whole instance as record 1, the file replaced at once so
@@ -49,9 +53,6 @@ public:
     // the user (the system's reason, or that the name is not a regular file).
     EsitoFile salvaOpzStampa() const;
     EsitoFile salvaImposta() const;
-    // The same as steps: a failure throws StepFailure.
-    void scriviOpzStampa() const;
-    void scriviImposta() const;
     // The paths of the two files, as the reads and writes find them.
     QString percorsoImposta() const;
     QString percorsoOpzStampa() const;

@@ -6,6 +6,9 @@
 
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
+
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -129,13 +132,10 @@ void TstRecordFile::onlyRegularFilesAreDataFiles()
     QVERIFY_THROWS_EXCEPTION(StepFailure, f.ensureExists());
     QVERIFY_THROWS_EXCEPTION(StepFailure, f.read(1));
     QVERIFY_THROWS_EXCEPTION(StepFailure, f.write(1, QByteArray("ab")));
-    QVERIFY_THROWS_EXCEPTION(StepFailure, f.replace(1, QByteArray("ab")));
+    const EsitoFile esito = f.tryReplace(1, QByteArray("ab"));
+    QVERIFY(!esito.ok());
+    QCOMPARE(esito.motivo(), QStringLiteral("non è un file ordinario"));
     QCOMPARE(f.recordCount(), 0);
-    try {
-        f.replace(1, QByteArray("ab"));
-    } catch (const StepFailure &e) {
-        QVERIFY2(QString::fromStdString(e.what()).contains(onDisk), e.what());
-    }
     // Nothing was put in its place.
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), QStringList{onDisk});
     QVERIFY(!QFileInfo(where).isFile());
@@ -203,12 +203,9 @@ void TstRecordFile::linksAreNotDataFiles()
     QVERIFY_THROWS_EXCEPTION(StepFailure, f.read(1));
     QVERIFY_THROWS_EXCEPTION(StepFailure, f.write(1, QByteArray("abcd")));
     QVERIFY_THROWS_EXCEPTION(StepFailure, f.truncate(0));
-    try {
-        f.replace(1, QByteArray("abcd"));
-        QFAIL("a link was replaced");
-    } catch (const StepFailure &e) {
-        QVERIFY2(QString::fromStdString(e.what()).contains(QStringLiteral("non è un file ordinario")), e.what());
-    }
+    const EsitoFile esito = f.tryReplace(1, QByteArray("abcd"));
+    QVERIFY2(!esito.ok(), "a link was replaced");
+    QCOMPARE(esito.motivo(), QStringLiteral("non è un file ordinario"));
     f.tighten();
 
     // The link is still there, alone, and what it points to is untouched.
@@ -252,7 +249,7 @@ void TstRecordFile::replaceCopiesABigTailInPieces()
 
     const RecordFile file(dir.path(), QStringLiteral("Imposta.DAT"), 218, true);
     const QByteArray record = RecordBuffer::fixedText(QStringLiteral("nuovo record"), 218);
-    file.replace(1, record);
+    QVERIFY(file.tryReplace(1, record).ok());
 
     rusage after{};
     QCOMPARE(::getrusage(RUSAGE_SELF, &after), 0);
@@ -330,7 +327,7 @@ void TstRecordFile::replaceKeepsTheRestOfTheFile()
     QVERIFY(raw.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
 
     const RecordFile f(dir.path(), QStringLiteral("x.dat"), 2);
-    f.replace(2, QByteArray("BB"));
+    QVERIFY(f.tryReplace(2, QByteArray("BB")).ok());
     QVERIFY(raw.open(QIODevice::ReadOnly));
     QCOMPARE(raw.readAll(), QByteArray("aaBBcc+"));
     raw.close();
@@ -340,15 +337,16 @@ void TstRecordFile::replaceKeepsTheRestOfTheFile()
     QCOMPARE(QFileInfo(raw.fileName()).permissions() & 0x7077,
              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
 
-    f.replace(5, QByteArray("zz"));
+    QVERIFY(f.tryReplace(5, QByteArray("zz")).ok());
     QCOMPARE(f.size(), qint64(10));
     QCOMPARE(f.read(4), QByteArray("+\0", 2));
     QCOMPARE(f.read(5), QByteArray("zz"));
 
     const RecordFile fresh(dir.path(), QStringLiteral("Nuovo.DAT"), 2);
-    fresh.replace(1, QByteArray("nn"));
+    QVERIFY(fresh.tryReplace(1, QByteArray("nn")).ok());
     QCOMPARE(fresh.read(1), QByteArray("nn"));
-    QVERIFY_THROWS_EXCEPTION(StepFailure, fresh.replace(1, QByteArray("toolong")));
+    QVERIFY(!fresh.tryReplace(1, QByteArray("toolong")).ok());
+    QCOMPARE(fresh.read(1), QByteArray("nn"));
 }
 
 void TstRecordFile::replaceFailsWithTheSystemsReason()
@@ -356,12 +354,9 @@ void TstRecordFile::replaceFailsWithTheSystemsReason()
     QTemporaryDir dir;
     const QString gone = dir.filePath("sparita");
     const RecordFile f(gone, QStringLiteral("x.dat"), 2);
-    try {
-        f.replace(1, QByteArray("ab"));
-        QFAIL("written into a missing folder");
-    } catch (const StepFailure &e) {
-        QVERIFY2(!QString::fromStdString(e.what()).isEmpty(), e.what());
-    }
+    const EsitoFile esito = f.tryReplace(1, QByteArray("ab"));
+    QVERIFY2(!esito.ok(), "written into a missing folder");
+    QCOMPARE(esito.motivo(), QString::fromLocal8Bit(std::strerror(ENOENT)));
     QVERIFY(!QFileInfo::exists(gone));
 }
 
@@ -394,7 +389,7 @@ void TstRecordFile::ownerOnlyFiles()
     inPlace.write(1, QByteArray("zz"));
     QCOMPARE(permissions("b.dat"), ownerOnly);
     const RecordFile replaced(dir.path(), QStringLiteral("c.dat"), 2, true);
-    replaced.replace(1, QByteArray("zz"));
+    QVERIFY(replaced.tryReplace(1, QByteArray("zz")).ok());
     QCOMPARE(permissions("c.dat"), ownerOnly);
     QCOMPARE(replaced.read(1), QByteArray("zz"));
 }

@@ -215,6 +215,9 @@ void TstScaricaTassi::serverAddress_data()
     QTest::newRow("a scheme") << "ftp://host" << "" << 21 << QByteArray();
     QTest::newRow("port out of range") << "host:70000" << "" << 21 << QByteArray();
     QTest::newRow("port zero") << "host:0" << "" << 21 << QByteArray();
+    QTest::newRow("tabs around") << "\thost:2121\t" << "host" << 2121 << QByteArray("ftp://host:2121/NtassiU.dat");
+    QTest::newRow("a no-break space after") << "host\u00a0" << "" << 21 << QByteArray();
+    QTest::newRow("a form feed before") << "\fhost" << "" << 21 << QByteArray();
 }
 
 void TstScaricaTassi::serverAddress()
@@ -435,6 +438,11 @@ void TstScaricaTassi::malformedServerSettingIsAConnectionFailure_data()
     const QString nonValido = QStringLiteral("indirizzo del server non valido");
     QTest::newRow("empty") << QString() << nessuno;
     QTest::newRow("blanks only") << QStringLiteral(" \t ") << nessuno;
+    // VRN.ini drops only blanks and tabs at a value's ends: other white
+    // space is part of the value, which names no valid server.
+    QTest::newRow("a no-break space") << QStringLiteral("\u00a0") << nonValido;
+    QTest::newRow("a form feed between blanks") << QStringLiteral(" \f ") << nonValido;
+    QTest::newRow("a name and a no-break space") << QStringLiteral("127.0.0.1\u00a0") << nonValido;
     QTest::newRow("account in the address") << QStringLiteral("user:pw@127.0.0.1") << nonValido;
     QTest::newRow("port out of range") << QStringLiteral("127.0.0.1:70000") << nonValido;
 }

@@ -86,6 +86,8 @@ private slots:
     void saveCancelledWritesNothing();
     void loadReplacesTheList();
     void loadStopsAtFine();
+    void saveRefusesALineThatWouldEndTheFile_data();
+    void saveRefusesALineThatWouldEndTheFile();
     void loadCancelledOrUnopenable();
     void namedPipeIsNoReport_data();
     void namedPipeIsNoReport();
@@ -1066,16 +1068,107 @@ void TstReportEditor::loadStopsAtFine()
 {
     ReportEditor *e = make(Sede::Scheda);
     QVERIFY(e);
-    e->List1->clear();
-    e->List1->addItems({"prima", "Fine", "persa"});
-    e->Nome->setText(QStringLiteral("corto"));
+    // A file with lines after its closing line.
     const QString path = folder() + QStringLiteral("corto.RKT");
-    dialogs_->fileNames.enqueue(path);
-    press(e, ReportEditor::Salva);
-    QCOMPARE(read(path), QByteArray("prima\r\nFine\r\npersa\r\nFine\r\n"));
+    write(path, "prima\r\nFine\r\npersa\r\nFine\r\n");
     dialogs_->fileNames.enqueue(path);
     press(e, ReportEditor::Carica);
     QCOMPARE(e->righe(), QStringList{"prima"});
+}
+
+void TstReportEditor::saveRefusesALineThatWouldEndTheFile_data()
+{
+    QTest::addColumn<Sede>("sede");
+    QTest::addColumn<QByteArray>("file");    // written by another program
+    QTest::addColumn<QStringList>("opened"); // what opening it gives
+    QTest::addColumn<int>("role");           // how the user adds "dopo" to the list
+    QTest::addColumn<int>("number");         // the line the message names
+    QTest::addColumn<QString>("line");
+    const struct
+    {
+        Sede sede;
+        const char *name;
+    } places[] = {{Sede::Scheda, "tab"}, {Sede::Finestra, "window"}};
+    for (const auto &p : places) {
+        QTest::addRow("%s, blanks around Fine, line added after it", p.name)
+            << p.sede << QByteArray("prima\r\n Fine \r\npersa\r\n") << QStringList{"prima", " Fine "}
+            << int(ReportEditor::InFondo) << 2 << " Fine ";
+        QTest::addRow("%s, blanks after Fine, line added above", p.name)
+            << p.sede << QByteArray("uno\r\ndue\r\nFine   \r\n") << QStringList{"uno", "due", "Fine   "}
+            << int(ReportEditor::InTesta) << 4 << "Fine   ";
+    }
+}
+
+// A report file of another program may end with a line that reads "Fine"
+// only once trimmed: opened, it stays in the list as its last line. A save
+// of a list that holds it writes nothing (the lines after it would be lost
+// at the next opening) and names the line; the list stays as it is, and
+// once the line is taken out the save goes through.
+void TstReportEditor::saveRefusesALineThatWouldEndTheFile()
+{
+    QFETCH(Sede, sede);
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, opened);
+    QFETCH(int, role);
+    QFETCH(int, number);
+    QFETCH(QString, line);
+    ReportEditor *e = make(sede);
+    QVERIFY(e);
+    const QString other = folder() + QStringLiteral("altro.RKT");
+    write(other, file);
+    dialogs_->fileNames.enqueue(other);
+    press(e, ReportEditor::Carica);
+    QCOMPARE(e->righe(), opened);
+
+    e->testo->setText(QStringLiteral("dopo"));
+    press(e, ReportEditor::Ruolo(role));
+    QVERIFY(dialogs_->messages.isEmpty());
+    const QStringList before = e->righe();
+    QCOMPARE(before.indexOf(line), number - 1);
+
+    // Saved onto the file it came from and under a name of its own.
+    e->Nome->setText(QStringLiteral("mio"));
+    const QString mine = folder() + QStringLiteral("mio.RKT");
+    for (const QString &target : {other, mine}) {
+        dialogs_->messages.clear();
+        dialogs_->fileRequests.clear();
+        dialogs_->fileNames.enqueue(target);
+        dialogs_->answers.enqueue(Dialogs::Ok); // would overwrite
+        press(e, ReportEditor::Salva);
+        QCOMPARE(dialogs_->messages.size(), 1);
+        const Dialogs::Message &m = dialogs_->messages.first();
+        QCOMPARE(m.text, QStringLiteral("Il report non è stato salvato: la riga n. %1, \"%2\", non si può salvare così "
+                                        "com'è: una riga \"Fine\" segna la fine del file del report, e riaprendolo "
+                                        "le righe che la seguono andrebbero perse.\n\nTogli la riga o modificala, "
+                                        "poi salva di nuovo.")
+                             .arg(number)
+                             .arg(line));
+        QCOMPARE(m.title, QStringLiteral("ATTENZIONE"));
+        QCOMPARE(m.buttons, Dialogs::Buttons(Dialogs::Ok));
+        QCOMPARE(m.icon, Dialogs::Warning);
+        QVERIFY(dialogs_->fileRequests.isEmpty()); // no file dialog
+        dialogs_->fileNames.clear();
+        dialogs_->answers.clear();
+        QCOMPARE(read(other), file);
+        QVERIFY(!QFileInfo::exists(mine));
+        QCOMPARE(e->righe(), before);
+        QCOMPARE(e->Nome->text(), QStringLiteral("mio"));
+    }
+
+    // Taken out, the rest is saved and opens whole.
+    click(e->List1, number - 1);
+    doubleClick(e->List1, number - 1);
+    QStringList kept = before;
+    kept.removeAt(number - 1);
+    QCOMPARE(e->righe(), kept);
+    dialogs_->messages.clear();
+    dialogs_->fileNames.enqueue(mine);
+    press(e, ReportEditor::Salva);
+    QVERIFY(dialogs_->messages.isEmpty());
+    e->List1->clear();
+    dialogs_->fileNames.enqueue(mine);
+    press(e, ReportEditor::Carica);
+    QCOMPARE(e->righe(), kept);
 }
 
 void TstReportEditor::loadCancelledOrUnopenable()

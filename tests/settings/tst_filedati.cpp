@@ -2,7 +2,6 @@
 #include "app/MDIForm1.h"
 #include "app/Startup.h"
 #include "app/Taeg.h"
-#include "common/StepFailure.h"
 #include "rates/RateTable.h"
 #include "settings/FileDati.h"
 #include "shell/MainModule.h"
@@ -57,6 +56,8 @@ void TstFileDati::pipesDoNotBlockStartUp_data()
     QTest::newRow("all four") << QStringList{"OpzStampa.DAT", "Imposta.DAT", "NtassiU.dat", "NRectassiU.dat"}
                               << QStringList{};
     QTest::newRow("a folder") << QStringList{} << QStringList{"Imposta.DAT"};
+    QTest::newRow("folders for both settings files") << QStringList{}
+                                                     << QStringList{"Imposta.DAT", "OpzStampa.DAT"};
 }
 
 void TstFileDati::pipesDoNotBlockStartUp()
@@ -90,12 +91,13 @@ void TstFileDati::pipesDoNotBlockStartUp()
     QVERIFY(Forms::taeg().isLoaded());
     const MainModule &mm = MainModule::instance();
     QCOMPARE(mm.Imposta.AccessoConPassword, qint16(0));
-    // A settings record that cannot be read stays as at program start (no
-    // decimals); one never written gives the settings dialog's 2 decimals.
-    bool settingsUnread = false;
-    for (const QString &name : named)
-        settingsUnread = settingsUnread || name.compare(QStringLiteral("Imposta.DAT"), Qt::CaseInsensitive) == 0;
-    QCOMPARE(mm.FormatoImporti, settingsUnread ? QStringLiteral("#,###,###,##0") : QStringLiteral("#,###,###,##0.00"));
+    // A record that cannot be read gives what one never written gives: the
+    // settings dialog's design values, not zeros.
+    QCOMPARE(mm.Imposta.Decimali, qint16(2));
+    QCOMPARE(mm.FormatoImporti, QStringLiteral("#,###,###,##0.00"));
+    QCOMPARE(mm.OpzStampa.Orientamento, QByteArray("1"));
+    QCOMPARE(mm.OpzStampa.RighePaginaVerticale, qint16(70));
+    QCOMPARE(mm.OpzStampa.RighePagina, qint16(45));
     QCOMPARE(RateTable::instance().NumTassi, 0);
     for (const QString &name : named)
         QVERIFY(!QFileInfo(dir_.filePath(name)).isFile()); // left as they are
@@ -165,9 +167,9 @@ void TstFileDati::linksAreNamedAndLeftAlone()
     const bool settingsLinked = links.contains(QStringLiteral("Imposta.DAT"));
     const bool optionsLinked = links.contains(QStringLiteral("opzstampa.dat"));
     if (settingsLinked)
-        QVERIFY_THROWS_EXCEPTION(StepFailure, mm.scriviImposta());
+        QVERIFY(!mm.salvaImposta().ok());
     if (optionsLinked)
-        QVERIFY_THROWS_EXCEPTION(StepFailure, mm.scriviOpzStampa());
+        QVERIFY(!mm.salvaOpzStampa().ok());
 
     for (qsizetype i = 0; i < links.size(); ++i) {
         QVERIFY(QFileInfo(dir_.filePath(links.at(i))).isSymLink());

@@ -26,6 +26,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 #include <cerrno>
@@ -43,6 +44,7 @@ private slots:
     void cleanup();
 
     void firstRun();
+    void filesThatCannotBeReadGiveTheDesignValues();
     void loadShowsTheFiles();
     void commandsShowOneWindow();
     void decimalsFilter_data();
@@ -201,6 +203,35 @@ void TstForm23::firstRun()
     QVERIFY(f->verticale->isChecked());
     QCOMPARE(MainModule::instance().FormatoImporti, QStringLiteral("#,###,###,##0"));
     QVERIFY(dialogs_->messages.isEmpty());
+}
+
+// Folders in place of both files: the start-up names them, and the program
+// then works with the dialog's design values, as on a first run, not with
+// zeros.
+void TstForm23::filesThatCannotBeReadGiveTheDesignValues()
+{
+    for (const char *name : {"Imposta.DAT", "OpzStampa.DAT"})
+        QVERIFY(QDir(dir_.path()).mkdir(QLatin1String(name)));
+    start();
+    QCOMPARE(dialogs_->messages.size(), 2);
+    for (const char *name : {"Imposta.DAT", "OpzStampa.DAT"}) {
+        const QString named = QLatin1Char('"') + dir_.filePath(QLatin1String(name)) + QLatin1Char('"');
+        QVERIFY(std::any_of(dialogs_->messages.cbegin(), dialogs_->messages.cend(),
+                            [&named](const Dialogs::Message &m) { return m.text.contains(named); }));
+    }
+    QCOMPARE(MainModule::instance().FormatoImporti, QStringLiteral("#,###,###,##0.00"));
+
+    Form23 *f = open();
+    QVERIFY(f);
+    QCOMPARE(f->decimali->text(), QStringLiteral("2"));
+    QCOMPARE(f->LineVer->text(), QStringLiteral("70"));
+    QCOMPARE(f->lineor->text(), QStringLiteral("45"));
+    QVERIFY(f->verticale->isChecked());
+    QVERIFY(!f->accesso->isChecked());
+    QCOMPARE(f->NomeUt->text(), QString());
+    QCOMPARE(dialogs_->messages.size(), 2); // the dialog's load adds none
+    for (const char *name : {"Imposta.DAT", "OpzStampa.DAT"})
+        QVERIFY(QFileInfo(dir_.filePath(QLatin1String(name))).isDir()); // left as they are
 }
 
 void TstForm23::loadShowsTheFiles()

@@ -1,4 +1,5 @@
 #include "common/RecordBuffer.h"
+#include "common/StepFailure.h"
 #include "shell/MainModule.h"
 
 #include <QtTest>
@@ -14,6 +15,8 @@ private slots:
     void firstRunCreatesEmptyFiles();
     void neverWrittenAndSavedZeros_data();
     void neverWrittenAndSavedZeros();
+    void recordsThatCannotBeRead_data();
+    void recordsThatCannotBeRead();
     void settingsRecordLayout();
     void printOptionsLayout();
     void shortAndLongFiles();
@@ -114,6 +117,76 @@ void TstMainModule::neverWrittenAndSavedZeros()
              impostaFile == "<missing>" ? qint64(0) : qint64(impostaFile.size()));
 }
 
+void TstMainModule::recordsThatCannotBeRead_data()
+{
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("folders in the files' place") << "folder";
+    QTest::newRow("files without read access") << "no access";
+}
+
+// A record that cannot be read gives, at program start, what a file never
+// written gives (the settings dialog's design values), not zeros; a later
+// read that fails keeps what an earlier one gave.
+void TstMainModule::recordsThatCannotBeRead()
+{
+    QFETCH(QString, cause);
+    if (cause == QLatin1String("no access") && ::geteuid() == 0)
+        QSKIP("the superuser reads a file without read access");
+    const QStringList names{QStringLiteral("Imposta.DAT"), QStringLiteral("OpzStampa.DAT")};
+    const auto makeUnreadable = [&] {
+        for (const QString &name : names) {
+            if (cause == QLatin1String("folder")) {
+                QFile::remove(dir_.filePath(name));
+                QVERIFY(QDir(dir_.path()).mkdir(name));
+            } else {
+                QFile f(dir_.filePath(name));
+                QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                f.write(QByteArray(300, '\x07'));
+                f.close();
+                QVERIFY(f.setPermissions(QFileDevice::WriteOwner));
+            }
+        }
+    };
+    makeUnreadable();
+    QVERIFY_THROWS_EXCEPTION(StepFailure, mm().leggiOpzStampa());
+    QVERIFY_THROWS_EXCEPTION(StepFailure, mm().leggiImposta());
+    mm().scegliFormatoImporti();
+    QCOMPARE(mm().Imposta.Decimali, qint16(2));
+    QCOMPARE(mm().OpzStampa.Orientamento, QByteArray("1"));
+    QCOMPARE(mm().OpzStampa.RighePaginaVerticale, qint16(70));
+    QCOMPARE(mm().OpzStampa.RighePagina, qint16(45));
+    QCOMPARE(mm().FormatoImporti, QStringLiteral("#,###,###,##0.00"));
+    QCOMPARE(mm().Imposta.toBytes(), RecImposta::maiScritto().toBytes());
+    QCOMPARE(mm().OpzStampa.toBytes(), RecOpzStampa::maiScritto().toBytes());
+
+    // Zeros saved and read, then the files become unreadable: the zeros stay.
+    for (const QString &name : names) {
+        QFileInfo info(dir_.filePath(name));
+        if (info.isDir())
+            QVERIFY(QDir(info.filePath()).removeRecursively());
+        else
+            QVERIFY(QFile::remove(info.filePath()));
+    }
+    RecImposta zero;
+    RecOpzStampa zeroLines;
+    zeroLines.Orientamento = "2";
+    const std::pair<QString, QByteArray> saved[] = {{names.at(0), zero.toBytes()}, {names.at(1), zeroLines.toBytes()}};
+    for (const auto &[name, bytes] : saved) {
+        QFile f(dir_.filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    mm().leggiOpzStampa();
+    mm().leggiImposta();
+    QCOMPARE(mm().Imposta.Decimali, qint16(0));
+    QCOMPARE(mm().OpzStampa.RighePagina, qint16(0));
+    makeUnreadable();
+    QVERIFY_THROWS_EXCEPTION(StepFailure, mm().leggiOpzStampa());
+    QVERIFY_THROWS_EXCEPTION(StepFailure, mm().leggiImposta());
+    QCOMPARE(mm().Imposta.toBytes(), zero.toBytes());
+    QCOMPARE(mm().OpzStampa.toBytes(), zeroLines.toBytes());
+}
+
 void TstMainModule::settingsRecordLayout()
 {
     RecImposta &r = mm().Imposta;
@@ -127,7 +200,7 @@ void TstMainModule::settingsRecordLayout()
     r.Riserva5 = QByteArray("55555");
     r.Riserva6 = QByteArray("6666");
     mm().MemorizzaPassword(QStringLiteral("segreto"));
-    mm().scriviImposta();
+    QVERIFY(mm().salvaImposta().ok());
 
     QFile f(dir_.filePath("Imposta.DAT"));
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -157,7 +230,7 @@ void TstMainModule::printOptionsLayout()
     o.RighePaginaVerticale = 60;
     o.RighePagina = 258;
     o.Riserva3 = QByteArray("\x01\x02\x03\x04");
-    mm().scriviOpzStampa();
+    QVERIFY(mm().salvaOpzStampa().ok());
     QFile f(dir_.filePath("OpzStampa.DAT"));
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
@@ -180,7 +253,7 @@ void TstMainModule::shortAndLongFiles()
     f.close();
     mm().leggiImposta();
     QCOMPARE(mm().Imposta.Decimali, qint16(3));
-    mm().scriviImposta();
+    QVERIFY(mm().salvaImposta().ok());
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), longer); // only the first 218 bytes rewritten, unchanged
     f.close();
@@ -228,7 +301,7 @@ void TstMainModule::clearPasswordOfOldRecord()
 
     // The next save stores the same password hashed, and no readable copy.
     mm().MemorizzaPassword(QStringLiteral("Pippo"));
-    mm().scriviImposta();
+    QVERIFY(mm().salvaImposta().ok());
     QFile f(dir_.filePath("Imposta.DAT"));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(!f.readAll().contains("Pippo"));
@@ -378,7 +451,7 @@ void TstMainModule::settingsFileIsOwnerOnly()
     // ... and an older one, readable by everyone, tightened when written.
     QVERIFY(QFile::setPermissions(dir_.filePath("Imposta.DAT"), ownerOnly | QFileDevice::ReadOther));
     mm().MemorizzaPassword(QStringLiteral("segreto"));
-    mm().scriviImposta();
+    QVERIFY(mm().salvaImposta().ok());
     QCOMPARE(permissions("Imposta.DAT"), ownerOnly);
     // ... or when read at start; but not a file with another name as well
     // (a hard link), which may be someone else's.
