@@ -37,6 +37,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 // The main window with its start-up, commands and child windows, on a
@@ -68,6 +69,8 @@ private slots:
     void closedWindowNeverFrontsTheLogo();
     void resizeRecentres();
     void resizeWithTheCalculationWindowClosed();
+    void calculationWindowStaysInTheArea_data();
+    void calculationWindowStaysInTheArea();
     void minimisedOrMaximisedWindowIsNotMoved_data();
     void minimisedOrMaximisedWindowIsNotMoved();
     void cascadeTakesInTheLogo();
@@ -100,6 +103,15 @@ private:
         const QSize m = main_->frameGeometry().size();
         const QSize o = ChildWindows::outerSize(form);
         return QPoint((m.width() - o.width()) / 2, (m.height() - px(2300) - o.height()) / 2);
+    }
+    // The centred place as far as the visible part of the area holds the
+    // whole frame: each way from the area's edge where the frame is larger.
+    QPoint centredInside(const QWidget *form) const
+    {
+        const QPoint centre = centred(form);
+        const QSize room = main_->area->viewport()->size() - ChildWindows::outerSize(form);
+        auto within = [](int at, int room) { return room < 0 ? 0 : std::clamp(at, 0, room); };
+        return QPoint(within(centre.x(), room.width()), within(centre.y(), room.height()));
     }
 
 };
@@ -214,7 +226,8 @@ void TstMDIForm1::firstStart()
     QCOMPARE(stack.last()->widget(), t);
     QCOMPARE(main_->area->activeSubWindow(), frameOf(t));
     QCOMPARE(main_->area->background().color(), QColor(Qt::white));
-    QTRY_COMPARE(frameOf(t)->pos(), centred(t));
+    // Centred as far as the area of the platform's default screen lets it.
+    QTRY_COMPARE(frameOf(t)->pos(), centredInside(t));
 }
 
 // At the standard scale the start-up shows every picture (the logo window,
@@ -602,6 +615,57 @@ void TstMDIForm1::resizeWithTheCalculationWindowClosed()
     const QSize m = main_->frameGeometry().size();
     QCOMPARE(frameOf(main_->logo)->pos().x(), (m.width() - main_->logo->width()) / 2);
     QVERIFY(!Forms::taeg().isLoaded());
+}
+
+void TstMDIForm1::calculationWindowStaysInTheArea_data()
+{
+    // The main window's size, the arrangements chosen in turn, then a
+    // click on the logo and one on the calculation window, which centres
+    // it again.
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QStringList>("arrangements");
+    const QSize screen(1280, 1024);
+    QTest::newRow("no arrangement") << screen << QStringList{};
+    QTest::newRow("Sovrapponi") << screen << QStringList{"Sovra"};
+    QTest::newRow("Affianca orizzontalmente") << screen << QStringList{"AffOriz"};
+    QTest::newRow("Affianca verticalmente") << screen << QStringList{"AffVert"};
+    QTest::newRow("verticalmente, then orizzontalmente") << screen << QStringList{"AffVert", "AffOriz"};
+    QTest::newRow("verticalmente, then Sovrapponi") << screen << QStringList{"AffVert", "Sovra"};
+    QTest::newRow("a low main window") << QSize(1280, 800) << QStringList{};
+    QTest::newRow("a narrow main window") << QSize(1100, 1024) << QStringList{};
+    QTest::newRow("narrower than the calculation window") << QSize(900, 1024) << QStringList{};
+}
+
+void TstMDIForm1::calculationWindowStaysInTheArea()
+{
+    // The calculation window centres itself on the main window at each
+    // activation, but never so that part of its frame, its caption bar
+    // above all, leaves the visible part of the area: where the centre
+    // would, it goes as far as the area's edge, and no scroll bar appears.
+    QFETCH(QSize, size);
+    QFETCH(QStringList, arrangements);
+    start(size);
+    Taeg *t = Forms::taeg().get();
+    QMdiSubWindow *f = frameOf(t);
+    for (const QString &arrangement : arrangements)
+        main_->Finestre->findChild<QAction *>(arrangement)->trigger();
+    QCoreApplication::processEvents();
+    const QSize room = main_->area->viewport()->size() - f->size();
+    const bool fits = room.width() >= 0 && room.height() >= 0;
+    if (fits)
+        QVERIFY2(outsideTheArea().isEmpty(), qPrintable(outsideTheArea()));
+
+    QTest::mouseClick(main_->logo->Picture1, Qt::LeftButton);
+    QCOMPARE(main_->area->activeSubWindow(), frameOf(main_->logo));
+    QTest::mouseClick(t->SSPanel1, Qt::LeftButton);
+    QCOMPARE(main_->area->activeSubWindow(), f);
+    QCoreApplication::processEvents();
+    if (fits)
+        QVERIFY2(outsideTheArea().isEmpty(), qPrintable(outsideTheArea()));
+
+    // Centred, each way as far as the area lets it; a frame larger than
+    // the area starts at its edge.
+    QCOMPARE(f->pos(), centredInside(t));
 }
 
 void TstMDIForm1::minimisedOrMaximisedWindowIsNotMoved_data()
