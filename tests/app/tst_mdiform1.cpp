@@ -25,8 +25,10 @@
 #include "support/VrnIni.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFrame>
+#include <QLineEdit>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
@@ -34,6 +36,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QtTest>
 
@@ -81,6 +84,8 @@ private slots:
     void arrangementsKeepEachWindowsSize_data();
     void arrangementsKeepEachWindowsSize();
     void arrangeIcons();
+    void numberBoxesKeepTheEditingShortcuts_data();
+    void numberBoxesKeepTheEditingShortcuts();
     void printerSetUp();
     void calculatorThatCannotStart();
     void calculatorFromSettings();
@@ -881,6 +886,58 @@ void TstMDIForm1::arrangeIcons()
     const QRect r = main_->area->viewport()->rect();
     QCOMPARE(f->geometry().left(), 0);
     QCOMPARE(f->geometry().bottom(), r.bottom());
+}
+
+void TstMDIForm1::numberBoxesKeepTheEditingShortcuts_data()
+{
+    // The window and the filtered number box.
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("accordato") << "Taeg" << "Acc";
+    QTest::newRow("Numeri Dare") << "Taeg" << "NumeriD";
+    QTest::newRow("loan amount") << "Taeg" << "txtImporto";
+    QTest::newRow("loan rate") << "Taeg" << "txtTasso";
+    QTest::newRow("average rate") << "usurari" << "TM1";
+    QTest::newRow("threshold rate") << "usurari" << "TU3";
+}
+
+void TstMDIForm1::numberBoxesKeepTheEditingShortcuts()
+{
+    // Select all, copy, cut, undo and paste work in the number boxes of the
+    // windows as in every other box; a paste brings in only a figure that
+    // the box's filter takes as it stands.
+    QFETCH(QString, window);
+    QFETCH(QString, box);
+    start();
+    QWidget *form = open(window);
+    QVERIFY(form);
+    if (window == QLatin1String("Taeg") && box.startsWith(QLatin1String("txt")))
+        Forms::taeg().get()->SSTab1->setCurrentIndex(2);
+    auto *b = form->findChild<QLineEdit *>(box);
+    QVERIFY(b);
+    b->setFocus(Qt::OtherFocusReason);
+    b->selectAll();
+    QTest::keyClick(b, Qt::Key_Backspace);
+    QTest::keyClicks(b, QStringLiteral("12,5"));
+    QCOMPARE(b->text(), QStringLiteral("12,5"));
+    auto press = [b](QKeySequence::StandardKey k) { QTest::keySequence(b, QKeySequence(k)); };
+
+    QApplication::clipboard()->clear();
+    press(QKeySequence::SelectAll);
+    press(QKeySequence::Copy);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("12,5"));
+    press(QKeySequence::Cut);
+    QCOMPARE(b->text(), QString());
+    press(QKeySequence::Undo);
+    QCOMPARE(b->text(), QStringLiteral("12,5"));
+
+    QApplication::clipboard()->setText(QStringLiteral("1.234,56"));
+    press(QKeySequence::SelectAll);
+    press(QKeySequence::Paste);
+    QCOMPARE(b->text(), QStringLiteral("12,5"));
+    QApplication::clipboard()->setText(QStringLiteral("3,25"));
+    press(QKeySequence::Paste);
+    QCOMPARE(b->text(), QStringLiteral("3,25"));
 }
 
 void TstMDIForm1::printerSetUp()
