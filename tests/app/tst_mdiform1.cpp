@@ -101,6 +101,9 @@ private:
     // window that does not stand wholly in it, or the area's scroll bars;
     // empty when nothing does.
     QString outsideTheArea() const;
+    // Checks what a tile of the windows does, one above the other or side
+    // by side.
+    void checkTile(bool oneAboveTheOther) const;
     QMdiSubWindow *frameOf(QWidget *w) const { return qobject_cast<QMdiSubWindow *>(ChildWindows::frame(w)); }
     static int px(int twips) { return Twips::toPixels(twips); }
     QPoint centred(const QWidget *form) const
@@ -193,6 +196,61 @@ QString TstMDIForm1::outsideTheArea() const
     if (main_->area->horizontalScrollBar()->isVisible() || main_->area->verticalScrollBar()->isVisible())
         return QStringLiteral("scroll bars");
     return {};
+}
+
+void TstMDIForm1::checkTile(bool oneAboveTheOther) const
+{
+    // Each window spans the area across from its near edge, as far as it
+    // can grow. Along the other way the windows follow one another in their
+    // order from the back, the first at the near edge. Where the area holds
+    // them all at their own lengths they stand apart, and the last reaches
+    // the far edge when it can grow so far; else they overlap at a like
+    // step and the one that reaches furthest ends at the far edge, but for
+    // the pixels that an even step leaves.
+    const QSize area = main_->area->viewport()->size();
+    const int length = oneAboveTheOther ? area.height() : area.width();
+    const int breadth = oneAboveTheOther ? area.width() : area.height();
+    const auto frames = main_->area->subWindowList(QMdiArea::StackingOrder);
+    auto along = [oneAboveTheOther](QSize s) { return oneAboveTheOther ? s.height() : s.width(); };
+    auto across = [oneAboveTheOther](QSize s) { return oneAboveTheOther ? s.width() : s.height(); };
+    int ownTotal = 0;
+    for (QMdiSubWindow *f : frames)
+        ownTotal += along(ownSize(f->widget()).grownBy(f->contentsMargins()));
+    const bool fit = ownTotal <= length;
+
+    int previousStart = -1;
+    int previousEnd = 0;
+    int furthest = 0;
+    for (QMdiSubWindow *f : frames) {
+        const QRect r = f->geometry();
+        const QSize own = ownSize(f->widget()).grownBy(f->contentsMargins());
+        const QString what = QStringLiteral("%1: %2 x %3 at %4, %5 in %6 x %7")
+                                 .arg(f->widget()->objectName())
+                                 .arg(r.width())
+                                 .arg(r.height())
+                                 .arg(r.x())
+                                 .arg(r.y())
+                                 .arg(area.width())
+                                 .arg(area.height());
+        const int start = oneAboveTheOther ? r.top() : r.left();
+        QVERIFY2((oneAboveTheOther ? r.left() : r.top()) == 0, qPrintable(what));
+        QVERIFY2(across(r.size()) == std::max(across(own), std::min(breadth, across(f->maximumSize()))),
+                 qPrintable(what));
+        if (previousStart < 0)
+            QVERIFY2(start == 0, qPrintable(what));
+        else
+            QVERIFY2(start > previousStart, qPrintable(what));
+        if (fit)
+            QVERIFY2(start >= previousEnd, qPrintable(what));
+        previousStart = start;
+        previousEnd = start + along(r.size());
+        furthest = std::max(furthest, previousEnd);
+    }
+    QMdiSubWindow *last = frames.last();
+    if (!fit)
+        QVERIFY2(furthest > length - int(frames.size()), qPrintable(QString::number(furthest)));
+    else if (along(last->maximumSize()) >= length)
+        QCOMPARE(previousEnd, length);
 }
 
 void TstMDIForm1::firstStart()
@@ -819,6 +877,8 @@ void TstMDIForm1::arrangementsKeepEachWindowsSize_data()
         << QStringList{"Calendario", "Form23"} << QStringList{"AffVert"} << true;
     QTest::newRow("two report windows one above the other")
         << QStringList{"STP2", "STP2 nuova"} << QStringList{"AffOriz"} << false;
+    QTest::newRow("the preview above the logo") << QStringList{"STP1"} << QStringList{"AffOriz"} << true;
+    QTest::newRow("the preview beside the logo") << QStringList{"STP1"} << QStringList{"AffVert"} << true;
 }
 
 void TstMDIForm1::arrangementsKeepEachWindowsSize()
@@ -841,9 +901,16 @@ void TstMDIForm1::arrangementsKeepEachWindowsSize()
     QMdiSubWindow *front = main_->area->activeSubWindow();
     QVERIFY(front);
 
-    for (const QString &arrangement : arrangements)
+    // Each tile does what a tile does, also when another arrangement follows.
+    for (const QString &arrangement : arrangements) {
         main_->Finestre->findChild<QAction *>(arrangement)->trigger();
-    QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        if (arrangement != QLatin1String("Sovra")) {
+            checkTile(arrangement == QLatin1String("AffOriz"));
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
 
     const bool cascaded = arrangements.last() == QLatin1String("Sovra");
     const auto frames = main_->area->subWindowList(QMdiArea::StackingOrder);
