@@ -133,7 +133,7 @@ void Taeg::load()
     // From here on a step that fails is skipped and the load goes on.
     Step::run([this] { contoCorrente->caricaPeriodo(QDate::currentDate()); });
     Step::run([this] {
-        ChildWindows::place(this, [](QSize main, QSize own) {
+        ChildWindows::placeInside(this, [](QSize main, QSize own) {
             return QPoint((main.width() - own.width()) / 2, Twips::toPixels(1000));
         });
     });
@@ -160,7 +160,9 @@ void Taeg::Form_Activate()
 
 void Taeg::centra()
 {
-    ChildWindows::place(this, [](QSize main, QSize own) {
+    // Never so that part of its frame leaves the visible part of the area:
+    // its caption bar could no longer be reached to move it.
+    ChildWindows::placeInside(this, [](QSize main, QSize own) {
         return QPoint((main.width() - own.width()) / 2,
                       (main.height() - Twips::toPixels(2300) - own.height()) / 2);
     });

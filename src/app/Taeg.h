@@ -28,7 +28,8 @@ public:
     // The load steps, run once each time the window is created.
     void load();
     // Centres the window on the main window, 1150 twips above its middle
-    // (every activation, and the main window's resize).
+    // (every activation, and the main window's resize), as far as the
+    // visible part of the area holds its whole frame.
     void centra();
 
     QLabel *SSPanel1 = nullptr;

@@ -220,6 +220,17 @@ bool ChildWindows::place(QWidget *form, const std::function<QPoint(QSize, QSize)
     return true;
 }
 
+bool ChildWindows::placeInside(QWidget *form, const std::function<QPoint(QSize, QSize)> &where)
+{
+    return place(form, [form, &where](QSize main, QSize own) {
+        const QPoint at = where(main, own);
+        const QWidget *f = frame(form);
+        if (!theArea || f->parentWidget() != theArea->viewport())
+            return at;
+        return WindowArrangement::inside(at, own, theArea->viewport()->size());
+    });
+}
+
 void ChildWindows::cascade()
 {
     // Each window at its own size, down and right of the one before by the

@@ -57,6 +57,10 @@ public:
     // minimised or maximised, or that cannot be measured, is not moved;
     // the result says whether it was moved.
     static bool place(QWidget *form, const std::function<QPoint(QSize main, QSize own)> &where);
+    // As place, then moved as little as needed for the frame to stand
+    // wholly in the visible part of the area (caption bar included), or at
+    // its top left where the frame is larger than that part.
+    static bool placeInside(QWidget *form, const std::function<QPoint(QSize main, QSize own)> &where);
 
     // The arrangements of the "Finestra" menu, on every child window. They
     // take the windows from the back to the front, those that stay behind

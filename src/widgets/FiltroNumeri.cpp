@@ -1,7 +1,12 @@
 #include "FiltroNumeri.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
+
+#include <array>
 
 bool filtraTastoNumero(QLineEdit *box, const QKeyEvent *key, const std::function<void()> &bip)
 {
@@ -11,6 +16,20 @@ bool filtraTastoNumero(QLineEdit *box, const QKeyEvent *key, const std::function
                 bip();
         }
     };
+    if (key->matches(QKeySequence::Paste) && !box->isReadOnly()) {
+        const QString incollato = QGuiApplication::clipboard()->text();
+        if (incollato.isEmpty())
+            return true;
+        QString resto = box->text();
+        if (box->hasSelectedText())
+            resto.remove(box->selectionStart(), box->selectedText().size());
+        const QString testo = testoDaIncollare(incollato, resto);
+        if (testo.isEmpty())
+            suona(1);
+        else
+            box->insert(testo);
+        return true;
+    }
     const TastoDigitato tasto = classificaTasto(key);
     if (tasto.genere == TastoDigitato::Genere::DellaCasella)
         return false;
@@ -37,6 +56,38 @@ bool filtraTastoNumero(QLineEdit *box, const QKeyEvent *key, const std::function
     return true;
 }
 
+bool scorciatoiaDiModifica(const QKeyEvent *key)
+{
+    static constexpr std::array chiavi{
+        QKeySequence::SelectAll,          QKeySequence::Deselect,          QKeySequence::Copy,
+        QKeySequence::Cut,                QKeySequence::Paste,             QKeySequence::Undo,
+        QKeySequence::Redo,               QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord,
+        QKeySequence::DeleteEndOfLine,    QKeySequence::DeleteCompleteLine, QKeySequence::MoveToNextWord,
+        QKeySequence::MoveToPreviousWord, QKeySequence::SelectNextWord,    QKeySequence::SelectPreviousWord,
+        QKeySequence::MoveToStartOfLine,  QKeySequence::MoveToEndOfLine,   QKeySequence::SelectStartOfLine,
+        QKeySequence::SelectEndOfLine,
+    };
+    for (const QKeySequence::StandardKey chiave : chiavi) {
+        if (key->matches(chiave))
+            return true;
+    }
+    return false;
+}
+
+QString testoDaIncollare(const QString &testo, const QString &resto)
+{
+    const QString figura = testo.trimmed();
+    bool virgola = resto.contains(QLatin1Char(','));
+    for (const QChar c : figura) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            continue;
+        if (c != QLatin1Char(',') || virgola)
+            return {};
+        virgola = true;
+    }
+    return figura;
+}
+
 bool tastoInvio(const QKeyEvent *key)
 {
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
@@ -54,7 +105,7 @@ TastoDigitato classificaTasto(const QKeyEvent *key)
         break;
     }
     const QString testo = key->text();
-    if (testo.isEmpty())
+    if (testo.isEmpty() || scorciatoiaDiModifica(key))
         return {};
     if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) || testo.size() != 1)
         return {TastoDigitato::Genere::Altro, QChar()};

@@ -15,6 +15,12 @@ QPoint cascadePlace(int &next, QSize window, QSize area, int step)
     return QPoint(offset, offset);
 }
 
+QPoint inside(QPoint at, QSize window, QSize area)
+{
+    return QPoint(std::max(0, std::min(at.x(), area.width() - window.width())),
+                  std::max(0, std::min(at.y(), area.height() - window.height())));
+}
+
 QList<QRect> cascade(const QList<Window> &windows, QSize area, int step)
 {
     QList<QRect> places;

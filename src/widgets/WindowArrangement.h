@@ -17,6 +17,11 @@ namespace WindowArrangement {
 // the area goes to the top left.
 QPoint cascadePlace(int &next, QSize window, QSize area, int step);
 
+// The place nearest to `at` where a window stands wholly in the area: each
+// way, no further than the area's far edge allows and never before its
+// near edge, so that a window larger than the area goes to its top left.
+QPoint inside(QPoint at, QSize window, QSize area);
+
 // A window to arrange: its own size, which the arrangements never go below,
 // and the largest it can take (its own for a window of fixed size).
 struct Window

@@ -25,8 +25,10 @@
 #include "support/VrnIni.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFrame>
+#include <QLineEdit>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
@@ -34,9 +36,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 // The main window with its start-up, commands and child windows, on a
@@ -68,6 +72,8 @@ private slots:
     void closedWindowNeverFrontsTheLogo();
     void resizeRecentres();
     void resizeWithTheCalculationWindowClosed();
+    void calculationWindowStaysInTheArea_data();
+    void calculationWindowStaysInTheArea();
     void minimisedOrMaximisedWindowIsNotMoved_data();
     void minimisedOrMaximisedWindowIsNotMoved();
     void cascadeTakesInTheLogo();
@@ -78,6 +84,8 @@ private slots:
     void arrangementsKeepEachWindowsSize_data();
     void arrangementsKeepEachWindowsSize();
     void arrangeIcons();
+    void numberBoxesKeepTheEditingShortcuts_data();
+    void numberBoxesKeepTheEditingShortcuts();
     void printerSetUp();
     void calculatorThatCannotStart();
     void calculatorFromSettings();
@@ -93,6 +101,9 @@ private:
     // window that does not stand wholly in it, or the area's scroll bars;
     // empty when nothing does.
     QString outsideTheArea() const;
+    // Checks what a tile of the windows does, one above the other or side
+    // by side.
+    void checkTile(bool oneAboveTheOther) const;
     QMdiSubWindow *frameOf(QWidget *w) const { return qobject_cast<QMdiSubWindow *>(ChildWindows::frame(w)); }
     static int px(int twips) { return Twips::toPixels(twips); }
     QPoint centred(const QWidget *form) const
@@ -100,6 +111,15 @@ private:
         const QSize m = main_->frameGeometry().size();
         const QSize o = ChildWindows::outerSize(form);
         return QPoint((m.width() - o.width()) / 2, (m.height() - px(2300) - o.height()) / 2);
+    }
+    // The centred place as far as the visible part of the area holds the
+    // whole frame: each way from the area's edge where the frame is larger.
+    QPoint centredInside(const QWidget *form) const
+    {
+        const QPoint centre = centred(form);
+        const QSize room = main_->area->viewport()->size() - ChildWindows::outerSize(form);
+        auto within = [](int at, int room) { return room < 0 ? 0 : std::clamp(at, 0, room); };
+        return QPoint(within(centre.x(), room.width()), within(centre.y(), room.height()));
     }
 
 };
@@ -178,6 +198,61 @@ QString TstMDIForm1::outsideTheArea() const
     return {};
 }
 
+void TstMDIForm1::checkTile(bool oneAboveTheOther) const
+{
+    // Each window spans the area across from its near edge, as far as it
+    // can grow. Along the other way the windows follow one another in their
+    // order from the back, the first at the near edge. Where the area holds
+    // them all at their own lengths they stand apart, and the last reaches
+    // the far edge when it can grow so far; else they overlap at a like
+    // step and the one that reaches furthest ends at the far edge, but for
+    // the pixels that an even step leaves.
+    const QSize area = main_->area->viewport()->size();
+    const int length = oneAboveTheOther ? area.height() : area.width();
+    const int breadth = oneAboveTheOther ? area.width() : area.height();
+    const auto frames = main_->area->subWindowList(QMdiArea::StackingOrder);
+    auto along = [oneAboveTheOther](QSize s) { return oneAboveTheOther ? s.height() : s.width(); };
+    auto across = [oneAboveTheOther](QSize s) { return oneAboveTheOther ? s.width() : s.height(); };
+    int ownTotal = 0;
+    for (QMdiSubWindow *f : frames)
+        ownTotal += along(ownSize(f->widget()).grownBy(f->contentsMargins()));
+    const bool fit = ownTotal <= length;
+
+    int previousStart = -1;
+    int previousEnd = 0;
+    int furthest = 0;
+    for (QMdiSubWindow *f : frames) {
+        const QRect r = f->geometry();
+        const QSize own = ownSize(f->widget()).grownBy(f->contentsMargins());
+        const QString what = QStringLiteral("%1: %2 x %3 at %4, %5 in %6 x %7")
+                                 .arg(f->widget()->objectName())
+                                 .arg(r.width())
+                                 .arg(r.height())
+                                 .arg(r.x())
+                                 .arg(r.y())
+                                 .arg(area.width())
+                                 .arg(area.height());
+        const int start = oneAboveTheOther ? r.top() : r.left();
+        QVERIFY2((oneAboveTheOther ? r.left() : r.top()) == 0, qPrintable(what));
+        QVERIFY2(across(r.size()) == std::max(across(own), std::min(breadth, across(f->maximumSize()))),
+                 qPrintable(what));
+        if (previousStart < 0)
+            QVERIFY2(start == 0, qPrintable(what));
+        else
+            QVERIFY2(start > previousStart, qPrintable(what));
+        if (fit)
+            QVERIFY2(start >= previousEnd, qPrintable(what));
+        previousStart = start;
+        previousEnd = start + along(r.size());
+        furthest = std::max(furthest, previousEnd);
+    }
+    QMdiSubWindow *last = frames.last();
+    if (!fit)
+        QVERIFY2(furthest > length - int(frames.size()), qPrintable(QString::number(furthest)));
+    else if (along(last->maximumSize()) >= length)
+        QCOMPARE(previousEnd, length);
+}
+
 void TstMDIForm1::firstStart()
 {
     main_ = Startup::run();
@@ -214,7 +289,8 @@ void TstMDIForm1::firstStart()
     QCOMPARE(stack.last()->widget(), t);
     QCOMPARE(main_->area->activeSubWindow(), frameOf(t));
     QCOMPARE(main_->area->background().color(), QColor(Qt::white));
-    QTRY_COMPARE(frameOf(t)->pos(), centred(t));
+    // Centred as far as the area of the platform's default screen lets it.
+    QTRY_COMPARE(frameOf(t)->pos(), centredInside(t));
 }
 
 // At the standard scale the start-up shows every picture (the logo window,
@@ -604,6 +680,57 @@ void TstMDIForm1::resizeWithTheCalculationWindowClosed()
     QVERIFY(!Forms::taeg().isLoaded());
 }
 
+void TstMDIForm1::calculationWindowStaysInTheArea_data()
+{
+    // The main window's size, the arrangements chosen in turn, then a
+    // click on the logo and one on the calculation window, which centres
+    // it again.
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QStringList>("arrangements");
+    const QSize screen(1280, 1024);
+    QTest::newRow("no arrangement") << screen << QStringList{};
+    QTest::newRow("Sovrapponi") << screen << QStringList{"Sovra"};
+    QTest::newRow("Affianca orizzontalmente") << screen << QStringList{"AffOriz"};
+    QTest::newRow("Affianca verticalmente") << screen << QStringList{"AffVert"};
+    QTest::newRow("verticalmente, then orizzontalmente") << screen << QStringList{"AffVert", "AffOriz"};
+    QTest::newRow("verticalmente, then Sovrapponi") << screen << QStringList{"AffVert", "Sovra"};
+    QTest::newRow("a low main window") << QSize(1280, 800) << QStringList{};
+    QTest::newRow("a narrow main window") << QSize(1100, 1024) << QStringList{};
+    QTest::newRow("narrower than the calculation window") << QSize(900, 1024) << QStringList{};
+}
+
+void TstMDIForm1::calculationWindowStaysInTheArea()
+{
+    // The calculation window centres itself on the main window at each
+    // activation, but never so that part of its frame, its caption bar
+    // above all, leaves the visible part of the area: where the centre
+    // would, it goes as far as the area's edge, and no scroll bar appears.
+    QFETCH(QSize, size);
+    QFETCH(QStringList, arrangements);
+    start(size);
+    Taeg *t = Forms::taeg().get();
+    QMdiSubWindow *f = frameOf(t);
+    for (const QString &arrangement : arrangements)
+        main_->Finestre->findChild<QAction *>(arrangement)->trigger();
+    QCoreApplication::processEvents();
+    const QSize room = main_->area->viewport()->size() - f->size();
+    const bool fits = room.width() >= 0 && room.height() >= 0;
+    if (fits)
+        QVERIFY2(outsideTheArea().isEmpty(), qPrintable(outsideTheArea()));
+
+    QTest::mouseClick(main_->logo->Picture1, Qt::LeftButton);
+    QCOMPARE(main_->area->activeSubWindow(), frameOf(main_->logo));
+    QTest::mouseClick(t->SSPanel1, Qt::LeftButton);
+    QCOMPARE(main_->area->activeSubWindow(), f);
+    QCoreApplication::processEvents();
+    if (fits)
+        QVERIFY2(outsideTheArea().isEmpty(), qPrintable(outsideTheArea()));
+
+    // Centred, each way as far as the area lets it; a frame larger than
+    // the area starts at its edge.
+    QCOMPARE(f->pos(), centredInside(t));
+}
+
 void TstMDIForm1::minimisedOrMaximisedWindowIsNotMoved_data()
 {
     QTest::addColumn<bool>("minimised");
@@ -750,6 +877,8 @@ void TstMDIForm1::arrangementsKeepEachWindowsSize_data()
         << QStringList{"Calendario", "Form23"} << QStringList{"AffVert"} << true;
     QTest::newRow("two report windows one above the other")
         << QStringList{"STP2", "STP2 nuova"} << QStringList{"AffOriz"} << false;
+    QTest::newRow("the preview above the logo") << QStringList{"STP1"} << QStringList{"AffOriz"} << true;
+    QTest::newRow("the preview beside the logo") << QStringList{"STP1"} << QStringList{"AffVert"} << true;
 }
 
 void TstMDIForm1::arrangementsKeepEachWindowsSize()
@@ -772,9 +901,16 @@ void TstMDIForm1::arrangementsKeepEachWindowsSize()
     QMdiSubWindow *front = main_->area->activeSubWindow();
     QVERIFY(front);
 
-    for (const QString &arrangement : arrangements)
+    // Each tile does what a tile does, also when another arrangement follows.
+    for (const QString &arrangement : arrangements) {
         main_->Finestre->findChild<QAction *>(arrangement)->trigger();
-    QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        if (arrangement != QLatin1String("Sovra")) {
+            checkTile(arrangement == QLatin1String("AffOriz"));
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
 
     const bool cascaded = arrangements.last() == QLatin1String("Sovra");
     const auto frames = main_->area->subWindowList(QMdiArea::StackingOrder);
@@ -817,6 +953,58 @@ void TstMDIForm1::arrangeIcons()
     const QRect r = main_->area->viewport()->rect();
     QCOMPARE(f->geometry().left(), 0);
     QCOMPARE(f->geometry().bottom(), r.bottom());
+}
+
+void TstMDIForm1::numberBoxesKeepTheEditingShortcuts_data()
+{
+    // The window and the filtered number box.
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("accordato") << "Taeg" << "Acc";
+    QTest::newRow("Numeri Dare") << "Taeg" << "NumeriD";
+    QTest::newRow("loan amount") << "Taeg" << "txtImporto";
+    QTest::newRow("loan rate") << "Taeg" << "txtTasso";
+    QTest::newRow("average rate") << "usurari" << "TM1";
+    QTest::newRow("threshold rate") << "usurari" << "TU3";
+}
+
+void TstMDIForm1::numberBoxesKeepTheEditingShortcuts()
+{
+    // Select all, copy, cut, undo and paste work in the number boxes of the
+    // windows as in every other box; a paste brings in only a figure that
+    // the box's filter takes as it stands.
+    QFETCH(QString, window);
+    QFETCH(QString, box);
+    start();
+    QWidget *form = open(window);
+    QVERIFY(form);
+    if (window == QLatin1String("Taeg") && box.startsWith(QLatin1String("txt")))
+        Forms::taeg().get()->SSTab1->setCurrentIndex(2);
+    auto *b = form->findChild<QLineEdit *>(box);
+    QVERIFY(b);
+    b->setFocus(Qt::OtherFocusReason);
+    b->selectAll();
+    QTest::keyClick(b, Qt::Key_Backspace);
+    QTest::keyClicks(b, QStringLiteral("12,5"));
+    QCOMPARE(b->text(), QStringLiteral("12,5"));
+    auto press = [b](QKeySequence::StandardKey k) { QTest::keySequence(b, QKeySequence(k)); };
+
+    QApplication::clipboard()->clear();
+    press(QKeySequence::SelectAll);
+    press(QKeySequence::Copy);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("12,5"));
+    press(QKeySequence::Cut);
+    QCOMPARE(b->text(), QString());
+    press(QKeySequence::Undo);
+    QCOMPARE(b->text(), QStringLiteral("12,5"));
+
+    QApplication::clipboard()->setText(QStringLiteral("1.234,56"));
+    press(QKeySequence::SelectAll);
+    press(QKeySequence::Paste);
+    QCOMPARE(b->text(), QStringLiteral("12,5"));
+    QApplication::clipboard()->setText(QStringLiteral("3,25"));
+    press(QKeySequence::Paste);
+    QCOMPARE(b->text(), QStringLiteral("3,25"));
 }
 
 void TstMDIForm1::printerSetUp()

@@ -447,7 +447,7 @@ void TstMutuoTab::amountFilter()
     QTest::keyClicks(b, QStringLiteral("7"));
     QCOMPARE(b->text(), QStringLiteral("12,7"));
     QCOMPARE(beeps.size(), 4);
-    // Shortcuts and control keys are keys like any other: dropped, with the beep.
+    // A paste of letters is refused and Esc dropped, each with the beep.
     QApplication::clipboard()->setText(QStringLiteral("abc"));
     QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(b->text(), QStringLiteral("12,7"));

@@ -311,12 +311,23 @@ void TstForm23::decimalsFilter()
     Form23 *f = open();
     type(f->decimali, keys);
     QCOMPARE(f->decimali->text(), shown);
-    // Backspace passes, and a pasted digit is a dropped key too.
+    // Backspace passes, and so do the editing shortcuts; a paste keeps the
+    // box's rule.
     QTest::keyClick(f->decimali, Qt::Key_Backspace);
     QCOMPARE(f->decimali->text(), QString());
     QGuiApplication::clipboard()->setText(QStringLiteral("9"));
-    QTest::keyClick(f->decimali, Qt::Key_V, Qt::ControlModifier);
+    QTest::keySequence(f->decimali, QKeySequence::Paste);
     QCOMPARE(f->decimali->text(), QString());
+    QGuiApplication::clipboard()->setText(QStringLiteral("2"));
+    QTest::keySequence(f->decimali, QKeySequence::Paste);
+    QCOMPARE(f->decimali->text(), QStringLiteral("2"));
+    QGuiApplication::clipboard()->clear();
+    QTest::keySequence(f->decimali, QKeySequence::SelectAll);
+    QTest::keySequence(f->decimali, QKeySequence::Cut);
+    QCOMPARE(f->decimali->text(), QString());
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("2"));
+    QTest::keySequence(f->decimali, QKeySequence::Undo);
+    QCOMPARE(f->decimali->text(), QStringLiteral("2"));
 }
 
 void TstForm23::enterChain()

@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QtTest>
 
+#include <memory>
+
 // The number filter, as the boxes of every window have it: on a CasellaTesto
 // without a sound, and through filtraTastoNumero with the beep.
 class TstCasellaTesto : public QObject
@@ -15,6 +17,10 @@ private slots:
     void filter();
     void beeps_data();
     void beeps();
+    void editingShortcuts_data();
+    void editingShortcuts();
+    void pasteGoesThroughTheFilter_data();
+    void pasteGoesThroughTheFilter();
     void enterMovesOn();
 };
 
@@ -24,6 +30,7 @@ struct Key
     Qt::KeyboardModifiers modifiers;
 };
 Q_DECLARE_METATYPE(QList<Key>)
+Q_DECLARE_METATYPE(QList<QKeySequence::StandardKey>)
 
 static void type(QWidget *w, const QString &typed, const QList<Key> &keys)
 {
@@ -44,8 +51,10 @@ void TstCasellaTesto::filter_data()
     QTest::newRow("letters and signs") << "" << "a1-b2+e" << QList<Key>{} << "12";
     QTest::newRow("comma held in a selection") << "3,5" << "," << QList<Key>{} << "3,5";
     QTest::newRow("backspace") << "" << "123" << QList<Key>{{Qt::Key_Backspace, {}}} << "12";
-    QTest::newRow("paste") << "7" << "" << QList<Key>{{Qt::Key_V, Qt::ControlModifier}} << "7";
+    QTest::newRow("paste of letters") << "7" << "" << QList<Key>{{Qt::Key_V, Qt::ControlModifier}} << "7";
     QTest::newRow("escape") << "7" << "" << QList<Key>{{Qt::Key_Escape, {}}} << "7";
+    QTest::newRow("a shortcut that edits nothing") << "7" << "" << QList<Key>{{Qt::Key_B, Qt::ControlModifier}}
+                                                   << "7";
     QTest::newRow("alt digit") << "7" << "" << QList<Key>{{Qt::Key_1, Qt::AltModifier}} << "7";
     QTest::newRow("arrows and delete") << "123" << ""
                                        << QList<Key>{{Qt::Key_Home, {}}, {Qt::Key_Right, {}}, {Qt::Key_Delete, {}}}
@@ -95,7 +104,7 @@ void TstCasellaTesto::beeps_data()
     QTest::newRow("a letter") << "" << "x" << QList<Key>{} << 1 << "";
     QTest::newRow("a comma over one comma") << "1,5" << "," << QList<Key>{} << 1 << "1,5";
     QTest::newRow("a full stop over two commas") << "1,5,6" << "." << QList<Key>{} << 2 << "1,5,6";
-    QTest::newRow("paste") << "" << "" << QList<Key>{{Qt::Key_V, Qt::ControlModifier}} << 1 << "";
+    QTest::newRow("paste of letters") << "" << "" << QList<Key>{{Qt::Key_V, Qt::ControlModifier}} << 1 << "";
     QTest::newRow("escape") << "" << "" << QList<Key>{{Qt::Key_Escape, {}}} << 1 << "";
     QTest::newRow("arrows") << "12" << "" << QList<Key>{{Qt::Key_Left, {}}, {Qt::Key_End, {}}} << 0 << "12";
 }
@@ -114,6 +123,141 @@ void TstCasellaTesto::beeps()
     type(&box, typed, keys);
     QCOMPARE(box.beeps, beeps);
     QCOMPARE(box.text(), text);
+}
+
+// The two filtered boxes: the calculation window's, without a sound, and
+// one that filters through filtraTastoNumero with the beep, as the loan
+// tab's boxes do.
+static std::unique_ptr<QLineEdit> filteredBox(bool withBeep, const QString &text)
+{
+    if (withBeep) {
+        auto box = std::make_unique<BoxWithBeep>();
+        box->setText(text);
+        return box;
+    }
+    auto box = std::make_unique<CasellaTesto>(QStringLiteral("fido"), text);
+    box->setFiltro(CasellaTesto::Filtro::Importo);
+    return box;
+}
+
+// The beeps of a box with the beep; 0 for the others.
+static int beepsOf(const QLineEdit *box)
+{
+    const auto *b = dynamic_cast<const BoxWithBeep *>(box);
+    return b ? b->beeps : 0;
+}
+
+void TstCasellaTesto::editingShortcuts_data()
+{
+    // The box's text, the platform's editing shortcuts pressed in turn and
+    // what the clipboard held; the text and the clipboard after them.
+    QTest::addColumn<bool>("withBeep");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QList<QKeySequence::StandardKey>>("shortcuts");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("clipboardAfter");
+    using K = QKeySequence;
+    for (const bool withBeep : {false, true}) {
+        const char *box = withBeep ? "with the beep" : "calculation window";
+        auto row = [box](const char *name) -> QTestData & { return QTest::addRow("%s: %s", box, name); };
+        row("select all, copy") << withBeep << "12,5" << QList<K::StandardKey>{K::SelectAll, K::Copy} << "x"
+                                << "12,5"
+                                << "12,5";
+        row("select all, cut") << withBeep << "12,5" << QList<K::StandardKey>{K::SelectAll, K::Cut} << "x" << ""
+                               << "12,5";
+        row("cut, undo") << withBeep << "12,5" << QList<K::StandardKey>{K::SelectAll, K::Cut, K::Undo} << "x"
+                         << "12,5"
+                         << "12,5";
+        row("cut, undo, redo") << withBeep << "12,5"
+                               << QList<K::StandardKey>{K::SelectAll, K::Cut, K::Undo, K::Redo} << "x" << ""
+                               << "12,5";
+        row("paste of a figure at the end") << withBeep << "12" << QList<K::StandardKey>{K::Paste} << ",75"
+                                            << "12,75"
+                                            << ",75";
+        row("select all, paste") << withBeep << "9,9" << QList<K::StandardKey>{K::SelectAll, K::Paste} << "3,5"
+                                 << "3,5"
+                                 << "3,5";
+        row("paste, undo") << withBeep << "12" << QList<K::StandardKey>{K::Paste, K::Undo} << "3" << "12"
+                           << "3";
+    }
+}
+
+void TstCasellaTesto::editingShortcuts()
+{
+    // Every filtered box keeps the editing shortcuts that every other box
+    // of the platform has, and none of them sounds.
+    QFETCH(bool, withBeep);
+    QFETCH(QString, start);
+    QFETCH(QList<QKeySequence::StandardKey>, shortcuts);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, text);
+    QFETCH(QString, clipboardAfter);
+
+    QApplication::clipboard()->setText(clipboard);
+    const std::unique_ptr<QLineEdit> box = filteredBox(withBeep, start);
+    for (const QKeySequence::StandardKey k : shortcuts) {
+        QVERIFY(!QKeySequence::keyBindings(k).isEmpty());
+        QTest::keySequence(box.get(), QKeySequence(k));
+    }
+    QCOMPARE(box->text(), text);
+    QCOMPARE(QApplication::clipboard()->text(), clipboardAfter);
+    QCOMPARE(beepsOf(box.get()), 0);
+}
+
+void TstCasellaTesto::pasteGoesThroughTheFilter_data()
+{
+    // The box's text, with the caret at its end or all of it selected, and
+    // what is pasted, by Ctrl+V or Shift+Insert; the text after it.
+    QTest::addColumn<bool>("withBeep");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("text");
+    for (const bool withBeep : {false, true}) {
+        const char *box = withBeep ? "with the beep" : "calculation window";
+        auto row = [box](const char *name) -> QTestData & { return QTest::addRow("%s: %s", box, name); };
+        row("digits and a comma") << withBeep << "" << false << "1234,56" << "1234,56";
+        row("blanks and a line end around it") << withBeep << "" << false << " 200000\n" << "200000";
+        row("a comma where the selection held the box's one") << withBeep << "1,5" << true << "2,5" << "2,5";
+        row("letters") << withBeep << "7" << false << "abc" << "7";
+        row("letters over a selection") << withBeep << "7" << true << "abc" << "7";
+        row("a figure with a sign") << withBeep << "" << false << "-5" << "";
+        row("a figure with a blank inside") << withBeep << "" << false << "1 000" << "";
+        row("a figure with the currency") << withBeep << "" << false << "12,50 EUR" << "";
+        row("a second comma") << withBeep << "1,5" << false << "2,5" << "1,5";
+        row("a comma beside the box's one") << withBeep << "1,5" << false << "," << "1,5";
+        // A full stop may separate the thousands: taken for the comma it
+        // would make 1.234,56 read 1,23456 and 200.000 read 200.
+        row("a full stop") << withBeep << "" << false << "12.5" << "";
+        row("an amount as the program writes it") << withBeep << "" << false << "1.234,56" << "";
+        row("thousands without decimals") << withBeep << "" << false << "200.000" << "";
+    }
+}
+
+void TstCasellaTesto::pasteGoesThroughTheFilter()
+{
+    // A paste brings in a figure the filter takes as it stands, or nothing:
+    // no character of it is dropped or changed, which would make another
+    // figure of it.
+    QFETCH(bool, withBeep);
+    QFETCH(QString, start);
+    QFETCH(bool, selected);
+    QFETCH(QString, pasted);
+    QFETCH(QString, text);
+    const bool refused = text == start;
+
+    for (const QKeySequence &paste : {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}) {
+        QApplication::clipboard()->setText(pasted);
+        const std::unique_ptr<QLineEdit> box = filteredBox(withBeep, start);
+        if (selected)
+            box->selectAll();
+        QTest::keySequence(box.get(), paste);
+        QCOMPARE(box->text(), text);
+        if (refused && selected)
+            QCOMPARE(box->selectedText(), start); // the selection is not wiped either
+        QCOMPARE(beepsOf(box.get()), withBeep && refused ? 1 : 0);
+    }
 }
 
 void TstCasellaTesto::enterMovesOn()
