@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The printer as the program's print routines use it: a document of lines in
 // a chosen font, started by the first line and ended by endDoc. The real one
@@ -27,12 +28,24 @@ public:
     // Whether this document counts its pages: it breaks them itself with
     // newPage() after a set number of lines, and each page it counts must be
     // one sheet. The printer then prints the whole document in a smaller size
-    // of its fonts where a page would not fit the sheet in theirs. A document
-    // that counts none (the default) runs on to a new sheet where a sheet is
-    // full. Either way no line is wider than the sheet: a document with a
-    // line too wide for its fonts prints smaller. Holds for this document
-    // only; the fonts chosen stay as they were chosen.
+    // of its fonts where a page would not fit the sheet in theirs, to no less
+    // than 6 points; a document whose pages do not fit a sheet even then
+    // breaks them earlier (see fitsSheet). A document that counts none (the
+    // default) runs on to a new sheet where a sheet is full. Either way a
+    // line wider than the sheet continues on the next lines: where the
+    // document's ordinary lines are too wide (a table wider than the sheet)
+    // the whole document prints smaller, to no less than 6 points; a line
+    // much wider than the others (a long note) does not make it smaller.
+    // Holds for this document only; the fonts chosen stay as they were
+    // chosen.
     virtual void setCountedPages(bool counted) = 0;
+    // Whether the current page, with these lines after what it holds (in
+    // the current font), still fits one sheet with the current font at the
+    // smallest size (and the page's other fonts in proportion to it), a
+    // line that continues counted as the lines it takes. A document that
+    // counts its pages asks it before a line, to end the page early where
+    // the sheet is full. Always true where the printer knows no sheet.
+    virtual bool fitsSheet(const QStringList &lines) = 0;
     virtual void printLine(const QString &line) = 0;
     virtual void newPage() = 0;
     // Ends the document and sends it; false when the printer failed at any

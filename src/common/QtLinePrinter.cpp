@@ -6,14 +6,14 @@
 #include <QPrinter>
 
 #include <algorithm>
-#include <map>
 
 namespace {
 
 QtLinePrinter *living = nullptr;
 
 // A font of the document at a scale of its size: never below the smallest
-// size, unless it was chosen smaller.
+// size, unless it was chosen smaller. A scale of 0 gives every font its
+// smallest size.
 QFont scaled(const QFont &font, double scale)
 {
     if (scale >= 1)
@@ -22,6 +22,73 @@ QFont scaled(const QFont &font, double scale)
     const double size = font.pointSizeF();
     f.setPointSizeF(std::max(size * scale, std::min(size, QtLinePrinter::SmallestPointSize)));
     return f;
+}
+
+// What a line prints: the blanks at its end print nothing.
+QString printed(const QString &text)
+{
+    qsizetype n = text.size();
+    while (n > 0 && text.at(n - 1).isSpace())
+        --n;
+    return text.left(n);
+}
+
+// How many characters of `line` from `from` fit the width after `indent`:
+// at least one (or a whole surrogate pair), so that every row takes some.
+qsizetype fitting(const QString &line, qsizetype from, const QString &indent, const QFontMetricsF &metrics,
+                  double width)
+{
+    const qsizetype rest = line.size() - from;
+    const auto fits = [&](qsizetype n) { return metrics.horizontalAdvance(indent + line.mid(from, n)) <= width; };
+    // Double the piece until it no longer fits, then halve the gap: the
+    // time goes with the row's length, not the line's.
+    qsizetype good = 0;
+    qsizetype bad = rest + 1;
+    for (qsizetype n = 64;; n *= 2) {
+        const qsizetype k = std::min(n, rest);
+        if (!fits(k)) {
+            bad = k;
+            break;
+        }
+        good = k;
+        if (k == rest)
+            break;
+    }
+    while (bad - good > 1) {
+        const qsizetype middle = good + (bad - good) / 2;
+        (fits(middle) ? good : bad) = middle;
+    }
+    if (good < rest && good > 0 && line.at(from + good).isLowSurrogate())
+        --good;
+    if (good == 0)
+        good = line.at(from).isHighSurrogate() && rest > 1 ? 2 : 1;
+    return good;
+}
+
+// The rows a line prints on a printable area `width` wide: the line where it
+// fits, else as many pieces as it needs, each as long as fits; the pieces
+// after the first start with the line's own leading blanks (where those take
+// no more than half the width), so that it continues under its own start.
+QStringList rows(const QString &text, const QFontMetricsF &metrics, double width)
+{
+    const QString line = printed(text);
+    if (line.isEmpty() || metrics.horizontalAdvance(line) <= width)
+        return {line};
+    qsizetype lead = 0;
+    while (lead < line.size() && line.at(lead) == QLatin1Char(' '))
+        ++lead;
+    QString indent = line.left(lead);
+    if (metrics.horizontalAdvance(indent) > width / 2)
+        indent.clear();
+    QStringList result;
+    QString before; // none before the first piece
+    for (qsizetype from = 0; from < line.size();) {
+        const qsizetype n = fitting(line, from, before, metrics, width);
+        result << before + line.mid(from, n);
+        from += n;
+        before = indent;
+    }
+    return result;
 }
 
 } // namespace
@@ -143,16 +210,71 @@ void QtLinePrinter::newPage()
     pages_.append(Page{orientation_, {}});
 }
 
+const QFontMetricsF &QtLinePrinter::metrics(const QFont &font)
+{
+    auto it = metrics_.find(font.key());
+    if (it == metrics_.end())
+        it = metrics_.emplace(font.key(), QFontMetricsF(font, printer())).first;
+    return it->second;
+}
+
+double QtLinePrinter::height(const Line &line, double scale, double width)
+{
+    const QFontMetricsF &m = metrics(scaled(line.font, scale));
+    return double(rows(line.text, m, width).size()) * m.lineSpacing();
+}
+
+bool QtLinePrinter::fitsSheet(const QStringList &lines)
+{
+    Page *p = pages_.isEmpty() ? nullptr : &pages_.last();
+    const QPageLayout::Orientation own = printer()->pageLayout().orientation();
+    const QRectF a = area(orientation(p ? *p : Page{orientation_, {}}, own));
+    if (a.width() <= 0 || a.height() <= 0)
+        return true;
+    // The scale that brings the current font, the one of the page's lines,
+    // to the smallest size: the other fonts keep their proportion to it.
+    const double size = font().pointSizeF();
+    const double scale = size > SmallestPointSize ? SmallestPointSize / size : 1;
+    double used = 0;
+    if (p) {
+        // The page's lines are measured once each as it grows.
+        if (p->measuredWidth != a.width() || p->measuredScale != scale) {
+            p->measured = 0;
+            p->smallestHeight = 0;
+            p->measuredWidth = a.width();
+            p->measuredScale = scale;
+        }
+        for (; p->measured < p->lines.size(); ++p->measured)
+            p->smallestHeight += height(p->lines.at(p->measured), scale, a.width());
+        used = p->smallestHeight;
+    }
+    for (const QString &line : lines)
+        used += height(Line{line, font()}, scale, a.width());
+    return used <= a.height();
+}
+
+void QtLinePrinter::markOrdinary()
+{
+    QList<double> widths;
+    for (const Page &p : pages_) {
+        for (const Line &l : p.lines) {
+            const QString text = printed(l.text);
+            if (!text.trimmed().isEmpty())
+                widths << metrics(l.font).horizontalAdvance(text);
+        }
+    }
+    if (widths.isEmpty())
+        return;
+    std::sort(widths.begin(), widths.end());
+    const double ordinary = widths.at((widths.size() - 1) * 3 / 4) * 4 / 3;
+    for (Page &p : pages_) {
+        for (Line &l : p.lines)
+            l.ordinary = metrics(l.font).horizontalAdvance(printed(l.text)) <= ordinary;
+    }
+}
+
 double QtLinePrinter::overflow(double scale, QPageLayout::Orientation own)
 {
-    std::map<QString, QFontMetricsF> measures;
-    const auto measure = [&](const QFont &font) -> const QFontMetricsF & {
-        const QFont f = scaled(font, scale);
-        auto it = measures.find(f.key());
-        if (it == measures.end())
-            it = measures.emplace(f.key(), QFontMetricsF(f, printer())).first;
-        return it->second;
-    };
     double worst = 0;
     for (const Page &p : pages_) {
         const QRectF a = area(orientation(p, own));
@@ -160,17 +282,16 @@ double QtLinePrinter::overflow(double scale, QPageLayout::Orientation own)
             continue;
         double height = 0;
         for (const Line &l : p.lines) {
-            const QFontMetricsF &m = measure(l.font);
-            // A line too wide for the sheet even at the smallest size is cut
-            // at the edge whatever the size: it does not make the rest of
-            // the document smaller. Widths grow in proportion to the size.
-            const double width = m.horizontalAdvance(l.text) / a.width();
-            const double size = l.font.pointSizeF();
-            const double smallest = std::min(size, SmallestPointSize);
-            const double now = scaled(l.font, scale).pointSizeF();
-            if (now <= 0 || width * smallest / now <= 1)
-                worst = std::max(worst, width);
-            height += m.lineSpacing();
+            const QFont f = scaled(l.font, scale);
+            const QFontMetricsF &m = metrics(f);
+            const double width = m.horizontalAdvance(printed(l.text));
+            // An ordinary line asks for a smaller size while its font can
+            // still get smaller; at its smallest it continues, like a line
+            // that is not ordinary.
+            if (l.ordinary && f.pointSizeF() > scaled(l.font, 0).pointSizeF())
+                worst = std::max(worst, width / a.width());
+            const double rowCount = width <= a.width() ? 1 : double(rows(l.text, m, a.width()).size());
+            height += rowCount * m.lineSpacing();
         }
         if (counted_)
             worst = std::max(worst, height / a.height());
@@ -180,8 +301,8 @@ double QtLinePrinter::overflow(double scale, QPageLayout::Orientation own)
 
 double QtLinePrinter::fit(QPageLayout::Orientation own)
 {
-    double over = overflow(1, own);
-    if (over <= 1)
+    markOrdinary();
+    if (overflow(1, own) <= 1)
         return 1;
     // Below the scale that brings the largest font to the smallest size
     // nothing gets smaller.
@@ -191,14 +312,18 @@ double QtLinePrinter::fit(QPageLayout::Orientation own)
             largest = std::max(largest, l.font.pointSizeF());
     }
     const double lowest = largest > SmallestPointSize ? SmallestPointSize / largest : 1;
-    // Measures grow almost in proportion to the size: start from the
-    // proportion and make it smaller in small steps until all fits.
-    double scale = 1;
-    for (int i = 0; i < 50 && over > 1 && scale > lowest; ++i) {
-        scale = std::max(lowest, std::min(scale / over, scale * 0.999));
-        over = overflow(scale, own);
+    if (overflow(lowest, own) > 1)
+        return lowest;
+    // A smaller scale never needs more room (a continued line takes fewer
+    // lines as its font gets smaller): halve the interval between a scale
+    // that fits and one that does not.
+    double fits = lowest;
+    double over = 1;
+    while (over - fits > 1e-4) {
+        const double middle = (fits + over) / 2;
+        (overflow(middle, own) <= 1 ? fits : over) = middle;
     }
-    return scale;
+    return fits;
 }
 
 bool QtLinePrinter::print(double scale, QPageLayout::Orientation own)
@@ -223,24 +348,26 @@ bool QtLinePrinter::print(double scale, QPageLayout::Orientation own)
             p->setPageOrientation(o);
             ok = nextSheet();
         }
-        const double bottom = area(o).height();
+        const QRectF a = area(o);
         double y = 0;
         for (const Line &line : page.lines) {
-            if (!ok)
-                break;
             const QFont f = scaled(line.font, scale);
-            const QFontMetricsF metrics(f, p);
+            const QFontMetricsF &metrics = this->metrics(f);
             const double height = metrics.lineSpacing();
-            // A page longer than the sheet runs on to the next sheet.
-            if (y > 0 && y + height > bottom) {
-                ok = nextSheet();
-                y = 0;
+            for (const QString &row : rows(line.text, metrics, a.width())) {
+                if (!ok)
+                    break;
+                // A page higher than the sheet runs on to the next sheet.
+                if (y > 0 && y + height > a.height()) {
+                    ok = nextSheet();
+                    y = 0;
+                }
+                if (!row.isEmpty()) {
+                    painter.setFont(f);
+                    painter.drawText(QPointF(0, y + metrics.ascent()), row);
+                }
+                y += height;
             }
-            if (!line.text.isEmpty()) {
-                painter.setFont(f);
-                painter.drawText(QPointF(0, y + metrics.ascent()), line.text);
-            }
-            y += height;
         }
     }
     if (!painter.end() && ok)
@@ -261,6 +388,7 @@ bool QtLinePrinter::endDoc()
         printer()->setPageOrientation(own);
     }
     pages_.clear();
+    metrics_.clear();
     orientation_.reset();
     counted_ = false;
     return ok;

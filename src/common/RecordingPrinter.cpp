@@ -32,6 +32,26 @@ void RecordingPrinter::setCountedPages(bool counted)
         current.countedPages = counted;
 }
 
+bool RecordingPrinter::fitsSheet(const QStringList &lines)
+{
+    if (sheetRows <= 0)
+        return true;
+    const auto rows = [&](const QString &text) {
+        qsizetype n = text.size();
+        while (n > 0 && text.at(n - 1).isSpace())
+            --n;
+        return sheetColumns > 0 && n > sheetColumns ? (n + sheetColumns - 1) / sheetColumns : qsizetype(1);
+    };
+    qsizetype used = 0;
+    if (open) {
+        for (const Line &line : current.pages.last())
+            used += rows(line.text);
+    }
+    for (const QString &line : lines)
+        used += rows(line);
+    return used <= sheetRows;
+}
+
 void RecordingPrinter::printLine(const QString &line)
 {
     start();

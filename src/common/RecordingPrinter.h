@@ -30,6 +30,8 @@ public:
     void setOrientation(Orientation orientation) override;
     void setFont(const QString &name, double pointSize, bool bold) override;
     void setCountedPages(bool counted) override;
+    // Counts rows against sheetRows and sheetColumns.
+    bool fitsSheet(const QStringList &lines) override;
     void printLine(const QString &line) override;
     void newPage() override;
     bool endDoc() override;
@@ -41,6 +43,12 @@ public:
     // The printer's own orientation, as the printer set-up leaves it: that
     // of every document that sets none.
     Orientation own = Orientation::Portrait;
+
+    // A sheet of this many rows of this many characters, for the documents
+    // that ask whether their lines fit one (0: no limit). A line takes as
+    // many rows as it needs for its characters up to its last non-blank.
+    int sheetRows = 0;
+    int sheetColumns = 0;
 
     QList<Document> documents;       // ended documents
     Document current;                // the document being printed

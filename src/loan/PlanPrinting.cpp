@@ -12,8 +12,8 @@ bool PlanPrinting::stampa(const QStringList &righe, LinePrinter &printer)
     printer.setCountedPages(true);
     int contatore = 0;
     for (const QString &riga : righe) {
-        printer.printLine(margine + riga);
-        ++contatore;
+        // A new page only for a line still to print: no sheet holds the
+        // header alone.
         if (contatore == RighePerPagina) {
             printer.newPage();
             printer.printLine(margine + QLatin1Char(' '));
@@ -21,6 +21,8 @@ bool PlanPrinting::stampa(const QStringList &righe, LinePrinter &printer)
             printer.printLine(margine + righe.value(AmortisationPlan::LineaTrattini));
             contatore = 3;
         }
+        printer.printLine(margine + riga);
+        ++contatore;
     }
     return printer.endDoc();
 }

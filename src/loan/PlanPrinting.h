@@ -7,9 +7,10 @@ class LinePrinter;
 // The amortisation plan on paper: "Courier New" bold 12, each line with a
 // margin of five blanks, 52 lines on the first page and, on every further
 // page, a blank line and the plan's column header and dashes before the
-// next 49 lines. Each page is one sheet: where 52 lines or the widest line
-// do not fit the sheet in 12 points, the printer takes the largest size at
-// which they do.
+// next 49 lines; a further page starts only for a line still to print. Each
+// page is one sheet: where 52 lines or the plan's columns do not fit the
+// sheet in 12 points, the printer takes the largest size at which they do
+// (no less than 6 points). The plan numbers no pages.
 class PlanPrinting
 {
 public:

@@ -30,12 +30,15 @@ public:
         p_.setCountedPages(l_ > 2);
     }
 
-    // Counts a line of the list; when the page is full, closes it with its
-    // rule and number and starts the next.
-    void conta()
+    // Counts a line of the list before it is printed; when the page is
+    // full, closes it with its rule and number and starts the next. A page
+    // is full at its lines a page, or earlier where the line and the page's
+    // end would not fit its sheet any more even at the smallest size, so
+    // that each page stays one sheet.
+    void conta(const QString &riga)
     {
         ++conto_;
-        if (conto_ == l_ - 1) {
+        if (conto_ == l_ - 1 || (l_ > 2 && conto_ > 1 && !p_.fitsSheet(fineDi(riga)))) {
             p_.printLine(ReportPrinting::regolaPagina());
             p_.printLine(QString());
             p_.printLine(ReportPrinting::rigaPagina(pagina_));
@@ -49,7 +52,8 @@ public:
     // rule and line, and the end of the document.
     bool chiudi()
     {
-        for (int i = 0; i < l_ - conto_ - 2; ++i)
+        // No further than the sheet holds, however many lines a page.
+        for (int i = 0; i < l_ - conto_ - 2 && p_.fitsSheet(fineDi(QString())); ++i)
             p_.printLine(QString());
         p_.setFont(Courier, 8, true);
         p_.printLine(ReportPrinting::regolaChiusura());
@@ -60,6 +64,12 @@ public:
     }
 
 private:
+    // A line and the three lines that end its page after it.
+    QStringList fineDi(const QString &riga) const
+    {
+        return {riga, ReportPrinting::regolaPagina(), QString(), ReportPrinting::rigaChiusura(pagina_)};
+    }
+
     int l_;
     LinePrinter &p_;
     int conto_ = 0;
@@ -124,7 +134,7 @@ bool ReportPrinting::stampaReport(const QStringList &righe, int righePagina, Lin
     const QString margine = blanks(7);
     for (const QString &riga : righe) {
         const QString stampa = margine + riga;
-        pagine.conta();
+        pagine.conta(stampa);
         const bool bold = grassetto(stampa);
         if (bold)
             printer.setFont(Courier, 8, true);
@@ -147,7 +157,7 @@ bool ReportPrinting::stampaAnteprima(const QStringList &righe, int righePagina, 
     Pagine pagine(righePagina, printer);
     const QString margine = blanks(11);
     for (const QString &riga : righe) {
-        pagine.conta();
+        pagine.conta(margine + riga);
         printer.setFont(Courier, LinePrinter::DefaultPointSize, true);
         printer.printLine(margine + riga);
         printer.setFont(Courier, LinePrinter::DefaultPointSize, false);

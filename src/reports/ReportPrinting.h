@@ -21,8 +21,11 @@ class LinePrinter;
 // closed the same way; it keeps the printer's orientation.
 //
 // From L = 3 on each page is one sheet: the printer makes the fonts smaller
-// where L lines or the widest line would not fit it (LinePrinter's counted
-// pages).
+// where L lines would not fit it, to no less than 6 points, and where they
+// do not fit even then, a page ends with its rule and number where its
+// sheet is full, and the last page's blank lines stop there too
+// (LinePrinter's counted pages). A line wider than the sheet continues on
+// the next lines.
 class ReportPrinting
 {
 public:

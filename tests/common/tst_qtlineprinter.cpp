@@ -29,7 +29,8 @@ private slots:
     void countedPagesFitTheirSheets();
     void runOnDocumentKeepsToTheWidth();
     void fittingHoldsForItsDocumentOnly();
-    void lineTooWideEvenAtTheSmallestSize();
+    void linesWiderThanTheSheetContinue_data();
+    void linesWiderThanTheSheetContinue();
     void failingPrinterReportsAndRecovers();
     void noPrinterChosen();
     void sharedPrinter();
@@ -41,11 +42,11 @@ private:
     static int across(const QByteArray &pdf);
     // The pages of 400 lines printed after the given font changes.
     int pagesOf400Lines(const QString &name, const QList<double> &sizes);
-    // Prints pages of short lines "p<page>r<line>" in "Courier New" bold 12;
-    // with widest above 0 the first page's second line is that many
-    // characters, ending in "FINE".
-    static void printPages(LinePrinter &p, int pages, int lines, int widest, bool counted);
-    static QString widestLine(int widest) { return QString(widest - 4, QLatin1Char('x')) + QStringLiteral("FINE"); }
+    // Prints pages of lines "p<page>r<line>" in "Courier New" bold 12; with
+    // width above 0 every line is that many characters, x's before its name
+    // (a table of that width).
+    static void printPages(LinePrinter &p, int pages, int lines, int width, bool counted);
+    static QString row(int page, int line, int width);
     // The first word of a PDF file's first sheet.
     PdfText::Word firstWord(const QString &name);
     QTemporaryDir dir_;
@@ -236,18 +237,21 @@ void TstQtLinePrinter::fontWithoutSizeKeepsTheSize()
     QCOMPARE(pagesOf400Lines(QStringLiteral("senza.pdf"), sizes), expected);
 }
 
-void TstQtLinePrinter::printPages(LinePrinter &p, int pages, int lines, int widest, bool counted)
+QString TstQtLinePrinter::row(int page, int line, int width)
+{
+    const QString name = QStringLiteral("p%1r%2").arg(page).arg(line, 2, 10, QLatin1Char('0'));
+    return QString(qMax(0, width - int(name.size())), QLatin1Char('x')) + name;
+}
+
+void TstQtLinePrinter::printPages(LinePrinter &p, int pages, int lines, int width, bool counted)
 {
     p.setCountedPages(counted);
     p.setFont(QStringLiteral("Courier New"), 12, true);
     for (int page = 1; page <= pages; ++page) {
         if (page > 1)
             p.newPage();
-        for (int line = 1; line <= lines; ++line) {
-            p.printLine(page == 1 && line == 2 && widest > 0
-                            ? widestLine(widest)
-                            : QStringLiteral("p%1r%2").arg(page).arg(line, 2, 10, QLatin1Char('0')));
-        }
+        for (int line = 1; line <= lines; ++line)
+            p.printLine(row(page, line, width));
     }
 }
 
@@ -269,7 +273,7 @@ void TstQtLinePrinter::countedPagesFitTheirSheets_data()
             return &QTest::newRow(qPrintable(paper.name + QStringLiteral(", ") + QLatin1String(shape)));
         };
         // 20 lines of 12 points and 40 characters fit every sheet; 80 lines
-        // fit none, nor do 130 characters.
+        // fit none, nor does a table of 130 characters.
         *row("fits") << paper.size << paper.orientation << 20 << 40 << true;
         *row("too wide") << paper.size << paper.orientation << 20 << 130 << false;
         *row("too long") << paper.size << paper.orientation << 80 << 0 << false;
@@ -279,7 +283,7 @@ void TstQtLinePrinter::countedPagesFitTheirSheets_data()
 
 // A document that counts its pages prints each on one sheet, every line
 // whole, in the size chosen when it fits and else in the largest size at
-// which it does.
+// which it does: a table too wide for the sheet makes it smaller.
 void TstQtLinePrinter::countedPagesFitTheirSheets()
 {
     QFETCH(QPageSize::PageSizeId, paper);
@@ -305,8 +309,7 @@ void TstQtLinePrinter::countedPagesFitTheirSheets()
     QCOMPARE(sheets.size(), 3);
     const QList<PdfText::Word> &words = sheets.first().words;
     QVERIFY(words.size() >= lines);
-    // Courier New's characters are 0.6 of the size wide.
-    const double size = (words.first().xMax - words.first().xMin) / (0.6 * words.first().text.size());
+    const double size = pointSize(words.first());
     if (asChosen) {
         QVERIFY2(qAbs(size - 12) < 0.1, qPrintable(QString::number(size)));
         return;
@@ -322,8 +325,8 @@ void TstQtLinePrinter::countedPagesFitTheirSheets()
     QVERIFY2(across > 0.99 || down > 0.95, qPrintable(QStringLiteral("%1 %2").arg(across).arg(down)));
 }
 
-// A document that counts no pages runs on to new sheets, and is narrowed
-// to the sheet's width.
+// A document that counts no pages runs on to new sheets, and a table too
+// wide for the sheet is narrowed to the sheet's width.
 void TstQtLinePrinter::runOnDocumentKeepsToTheWidth()
 {
     PDF_TOOLS_OR_FAIL();
@@ -333,9 +336,8 @@ void TstQtLinePrinter::runOnDocumentKeepsToTheWidth()
     QVERIFY2(p.endDoc(), qPrintable(p.errorString()));
     const QStringList sheets = PdfText::sheets(dir_.filePath("continua.pdf"));
     QVERIFY(sheets.size() > 2);
-    QVERIFY(sheets.first().contains(widestLine(130)));
-    QVERIFY(sheets.first().contains(QStringLiteral("p1r01")));
-    QVERIFY(sheets.last().contains(QStringLiteral("p1r200")));
+    QVERIFY(sheets.first().contains(row(1, 1, 130)));
+    QVERIFY(sheets.last().contains(row(1, 200, 130)));
 }
 
 // The smaller size is for the document that needs it: the next one prints
@@ -354,27 +356,95 @@ void TstQtLinePrinter::fittingHoldsForItsDocumentOnly()
         const PdfText::Word w = firstWord(name);
         return w.xMax - w.xMin;
     };
-    QVERIFY(width(QStringLiteral("larga.pdf")) < 35);
+    QVERIFY(pointSize(firstWord(QStringLiteral("larga.pdf"))) < 11.5);
     QVERIFY(qAbs(width(QStringLiteral("stretta.pdf")) - 36) < 0.5); // 5 characters of 12 points
 }
 
-// A line that no readable size fits (a pasted text of thousands of
-// characters) makes the document no smaller than the smallest size.
-// A line of 5000 characters does not fit the sheet even at the smallest
-// size: it is cut at the edge, and the other lines keep their size (12 pt)
-// instead of all shrinking to an unreadable one.
-void TstQtLinePrinter::lineTooWideEvenAtTheSmallestSize()
+void TstQtLinePrinter::linesWiderThanTheSheetContinue_data()
 {
+    QTest::addColumn<QPageSize::PageSizeId>("paper");
+    QTest::addColumn<QPageLayout::Orientation>("orientation");
+    QTest::addColumn<bool>("counted");
+    QTest::addColumn<int>("width");  // of the table's lines
+    QTest::addColumn<int>("note");   // characters of a note among them, 0: none
+    QTest::addColumn<double>("size"); // of the table
+    for (const Paper &paper : papers()) {
+        const auto row = [&](const QString &shape) {
+            return &QTest::newRow(qPrintable(paper.name + QStringLiteral(", ") + shape));
+        };
+        // A table of 60 characters fits every sheet in 12 points: a note
+        // much longer leaves it so, however long.
+        for (int note : {201, 501, 2000})
+            *row(QStringLiteral("note of %1").arg(note))
+                << paper.size << paper.orientation << true << 60 << note << 12.0;
+        // A page that does not count runs on to the next sheet.
+        *row(QStringLiteral("note of 5000, pages not counted"))
+            << paper.size << paper.orientation << false << 60 << 5000 << 12.0;
+        // A table of 300 characters fits no sheet even in 6 points: it
+        // prints in 6, its lines continued.
+        *row(QStringLiteral("table of 300")) << paper.size << paper.orientation << true << 300 << 0 << 6.0;
+    }
+}
+
+// A line wider than the sheet at the document's size continues on the next
+// lines, no character lost: a single long note does not make the rest
+// smaller, and nothing prints smaller than 6 points.
+void TstQtLinePrinter::linesWiderThanTheSheetContinue()
+{
+    QFETCH(QPageSize::PageSizeId, paper);
+    QFETCH(QPageLayout::Orientation, orientation);
+    QFETCH(bool, counted);
+    QFETCH(int, width);
+    QFETCH(int, note);
+    QFETCH(double, size);
     PDF_TOOLS_OR_FAIL();
+    // The note: a margin, then words, ending in "FINE".
+    QString text;
+    for (int i = 1; text.size() < note; ++i)
+        text += QStringLiteral("nota%1 ").arg(i);
+    text = QStringLiteral("     ") + text.left(qMax(0, note - 4)) + QStringLiteral("FINE");
+
+    const QString pdf = dir_.filePath("lunga.pdf");
     QtLinePrinter p;
-    printToPdf(p, dir_.filePath("enorme.pdf"), QPageSize::A4, QPageLayout::Portrait);
-    printPages(p, 2, 5, 5000, true);
-    QVERIFY2(p.endDoc(), qPrintable(p.errorString()));
-    QCOMPARE(PdfText::pages(dir_.filePath("enorme.pdf")), 2);
-    const PdfText::Word first = firstWord(QStringLiteral("enorme.pdf"));
-    QCOMPARE(first.text, QStringLiteral("p1r01"));
-    // 5 characters of Courier New 12.
-    QVERIFY2(qAbs(first.xMax - first.xMin - 5 * 0.6 * 12) < 0.5, qPrintable(QString::number(first.xMax - first.xMin)));
+    printToPdf(p, pdf, paper, orientation);
+    RecordedPrinter recorded(p);
+    recorded.setCountedPages(counted);
+    recorded.setFont(QStringLiteral("Courier New"), 12, true);
+    for (int page = 1; page <= 2; ++page) {
+        if (page > 1)
+            recorded.newPage();
+        for (int line = 1; line <= 10; ++line)
+            recorded.printLine(page == 1 && line == 5 && note > 0 ? text : row(page, line, width));
+    }
+    QVERIFY2(recorded.endDoc(), qPrintable(p.errorString()));
+    const RecordingPrinter::Document &doc = recorded.record.documents.first();
+
+    if (counted) {
+        const QString differ = pagesDifferFromSheets(doc, pdf);
+        QVERIFY2(differ.isEmpty(), qPrintable(differ));
+    } else {
+        // Every character, in order, over as many sheets as it takes.
+        static const QRegularExpression blank(QStringLiteral("\\s+"));
+        QString expected;
+        for (const RecordingPrinter::Page &page : doc.pages) {
+            for (const RecordingPrinter::Line &line : page)
+                expected += QString(line.text).remove(blank);
+        }
+        QCOMPARE(PdfText::sheets(pdf).join(QString()).remove(blank), expected);
+    }
+    // The table's size, on the sheet, and every word within its printable
+    // area.
+    const QList<PdfText::Sheet> sheets = PdfText::words(pdf);
+    QVERIFY(!sheets.isEmpty() && !sheets.first().words.isEmpty());
+    const double got = pointSize(sheets.first().words.first());
+    QVERIFY2(qAbs(got - size) < 0.05, qPrintable(QString::number(got)));
+    QPageLayout layout = p.printer()->pageLayout();
+    layout.setOrientation(orientation);
+    const QRectF area = layout.paintRect(QPageLayout::Point);
+    for (const PdfText::Sheet &sheet : sheets) {
+        for (const PdfText::Word &w : sheet.words)
+            QVERIFY2(w.xMax <= area.right() + 0.5 && w.yMax <= area.bottom() + 0.5, qPrintable(w.text));
+    }
 }
 
 void TstQtLinePrinter::failingPrinterReportsAndRecovers()

@@ -633,7 +633,7 @@ void TstMutuoTab::printPages_data()
     QTest::addColumn<int>("instalments");
     QTest::addColumn<QList<int>>("pageSizes");
     QTest::newRow("60 lines") << 49 << QList<int>{52, 11};
-    QTest::newRow("52 lines") << 41 << QList<int>{52, 3};
+    QTest::newRow("52 lines") << 41 << QList<int>{52};
     QTest::newRow("two full pages and more") << 100 << QList<int>{52, 52, 13};
 }
 

@@ -44,9 +44,12 @@ void TstPlanPrinting::pagesAreSheets_data()
         // 251 lines: 52 on the first page, 49 on each of five more.
         QTest::newRow(qPrintable(paper.name + QStringLiteral(", 240 instalments")))
             << paper.size << paper.orientation << 240 << 6;
-        // 52 lines: a full page, and a second with the header alone.
+        // 52 lines: one full page, and no sheet with the header alone.
         QTest::newRow(qPrintable(paper.name + QStringLiteral(", 41 instalments")))
-            << paper.size << paper.orientation << 41 << 2;
+            << paper.size << paper.orientation << 41 << 1;
+        // 53 lines: the 53rd on a second page, after the header.
+        QTest::newRow(qPrintable(paper.name + QStringLiteral(", 42 instalments")))
+            << paper.size << paper.orientation << 42 << 2;
     }
 }
 
@@ -72,8 +75,15 @@ void TstPlanPrinting::pagesAreSheets()
     QCOMPARE(PdfText::pages(pdf), sheets);
     const QString differ = pagesDifferFromSheets(recorded.documents.first(), pdf);
     QVERIFY2(differ.isEmpty(), qPrintable(differ));
-    // The widest line, the column header, ends on the sheet.
+    // The widest line, the column header, ends on the sheet, in no less
+    // than 6 points.
     QVERIFY(PdfText::text(pdf, 1).contains(QStringLiteral("DEB.RESIDUO")));
+    const QList<PdfText::Sheet> words = PdfText::words(pdf);
+    for (const PdfText::Sheet &sheet : words) {
+        QVERIFY(!sheet.words.isEmpty());
+        const double size = pointSize(sheet.words.first());
+        QVERIFY2(size > 5.95 && size < 12.05, qPrintable(QString::number(size)));
+    }
 }
 
 // The plan counts its pages whatever its length, in the plan's own font.

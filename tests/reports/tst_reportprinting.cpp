@@ -23,6 +23,8 @@ private slots:
     void previewTakesItsOwnFont();
     void countedPages_data();
     void countedPages();
+    void pagesEndWhereTheSheetIsFull_data();
+    void pagesEndWhereTheSheetIsFull();
     void failingPrinter();
 
 private:
@@ -270,6 +272,75 @@ void TstReportPrinting::countedPages()
     QCOMPARE(printer.documents.size(), 2);
     QCOMPARE(printer.documents.at(0).countedPages, counted);
     QCOMPARE(printer.documents.at(1).countedPages, counted);
+}
+
+void TstReportPrinting::pagesEndWhereTheSheetIsFull_data()
+{
+    QTest::addColumn<bool>("preview");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("linesPerPage");
+    QTest::addColumn<int>("columns");  // of the sheet; 0: no limit
+    QTest::addColumn<QList<int>>("listLines"); // of each page
+    // Sheets of 30 rows. The report's first page also holds the title
+    // block (4 rows), the preview's its 7 blank lines; each page keeps 3
+    // rows for its rule, a blank and its number.
+    QTest::newRow("report, 99 a page") << false << 100 << 99 << 0 << QList<int>{23, 27, 27, 23};
+    QTest::newRow("report, 32767 a page") << false << 20 << 32767 << 0 << QList<int>{20};
+    // The tenth line, 200 characters after the margin, takes two rows of
+    // 150 characters.
+    QTest::newRow("report, a line on two rows") << false << 40 << 99 << 150 << QList<int>{22, 18};
+    QTest::newRow("preview, 99 a page") << true << 100 << 99 << 0 << QList<int>{20, 27, 27, 26};
+}
+
+// Where the lines a page do not fit a sheet, a page ends where its sheet is
+// full, with its own rule and number, and the last page is filled down to
+// the sheet's end only: each page stays one sheet, none is left blank.
+void TstReportPrinting::pagesEndWhereTheSheetIsFull()
+{
+    QFETCH(bool, preview);
+    QFETCH(int, lines);
+    QFETCH(int, linesPerPage);
+    QFETCH(int, columns);
+    QFETCH(QList<int>, listLines);
+    QStringList list = numbered(lines);
+    if (columns > 0)
+        list[9] = QString(200, QLatin1Char('x'));
+    RecordingPrinter printer;
+    printer.sheetRows = 30;
+    printer.sheetColumns = columns;
+    QVERIFY(preview ? ReportPrinting::stampaAnteprima(list, linesPerPage, printer)
+                    : ReportPrinting::stampaReport(list, linesPerPage, printer));
+    const RecordingPrinter::Document &doc = printer.documents.first();
+    const QString margin = blanks(preview ? 11 : 7);
+    QList<int> got;
+    QStringList printed;
+    for (qsizetype p = 0; p < doc.pages.size(); ++p) {
+        const RecordingPrinter::Page &page = doc.pages.at(p);
+        int rows = 0;
+        int count = 0;
+        for (const Line &line : page) {
+            rows += columns > 0 && line.text.size() > columns ? 2 : 1;
+            const QString body = line.text.mid(margin.size());
+            if (line.text.startsWith(margin) && (body.startsWith(QLatin1String("riga ")) || body.startsWith('x'))) {
+                ++count;
+                printed << body;
+            }
+        }
+        got << count;
+        QVERIFY2(rows <= 30, qPrintable(QString::number(rows)));
+        QVERIFY(page.size() >= 3);
+        const qsizetype n = page.size();
+        if (p + 1 < doc.pages.size()) {
+            QCOMPARE(page.at(n - 3).text, ReportPrinting::regolaPagina());
+            QCOMPARE(page.at(n - 1).text, ReportPrinting::rigaPagina(int(p + 1)));
+        } else {
+            QCOMPARE(rows, 30); // the closing at the sheet's end
+            QCOMPARE(page.at(n - 3).text, ReportPrinting::regolaChiusura());
+            QCOMPARE(page.at(n - 1).text, ReportPrinting::rigaChiusura(int(p + 1)));
+        }
+    }
+    QCOMPARE(got, listLines);
+    QCOMPARE(printed, list);
 }
 
 void TstReportPrinting::failingPrinter()

@@ -7,19 +7,30 @@
 #include <QtTest>
 
 // The report print and the preview print into PDF files on A4 and Letter:
-// each page the print counts is one sheet, every line whole, and the preview
-// prints in its own font whatever print came before.
+// each page the print counts is one sheet ending in its number, every line
+// whole, no print smaller than 6 points, a long line continued without
+// making the rest smaller, and the preview in its own font whatever print
+// came before.
 class TstReportSheets : public QObject
 {
     Q_OBJECT
 private slots:
     void reportPagesAreSheets_data();
     void reportPagesAreSheets();
+    void longNoteKeepsTheSize_data();
+    void longNoteKeepsTheSize();
     void previewAfterThePlan_data();
     void previewAfterThePlan();
+    void previewWithALongLine_data();
+    void previewWithALongLine();
 
 private:
     static void columns();
+    // Whether each sheet ends with its own page number (and the last with
+    // the end of the print): gives what differs first, or an empty text.
+    static QString sheetsEndWithTheirNumbers(const QString &pdf);
+    // The size of the first word on the sheets that reads `word`, 0 if none.
+    static double sizeOf(const QString &pdf, const QString &word);
     QTemporaryDir dir_;
 };
 
@@ -96,13 +107,52 @@ void TstReportSheets::columns()
     QTest::addColumn<int>("linesPerPage");
 }
 
+QString TstReportSheets::sheetsEndWithTheirNumbers(const QString &pdf)
+{
+    const QList<PdfText::Sheet> sheets = PdfText::words(pdf);
+    if (sheets.isEmpty())
+        return QStringLiteral("no sheets");
+    for (qsizetype i = 0; i < sheets.size(); ++i) {
+        QList<PdfText::Word> words = sheets.at(i).words;
+        if (words.isEmpty())
+            return QStringLiteral("sheet %1 is blank").arg(i + 1);
+        double lowest = 0;
+        for (const PdfText::Word &w : words)
+            lowest = qMax(lowest, w.yMin);
+        words.removeIf([&](const PdfText::Word &w) { return w.yMin < lowest - 1; });
+        std::sort(words.begin(), words.end(),
+                  [](const PdfText::Word &a, const PdfText::Word &b) { return a.xMin < b.xMin; });
+        QStringList bottom;
+        for (const PdfText::Word &w : words)
+            bottom << w.text;
+        QStringList expected{QStringLiteral("Pagina"), QString::number(i + 1)};
+        if (i + 1 == sheets.size())
+            expected << QStringLiteral(".....fine") << QStringLiteral("stampa");
+        if (bottom != expected)
+            return QStringLiteral("sheet %1 ends in \"%2\"").arg(i + 1).arg(bottom.join(QLatin1Char(' ')));
+    }
+    return QString();
+}
+
+double TstReportSheets::sizeOf(const QString &pdf, const QString &word)
+{
+    for (const PdfText::Sheet &sheet : PdfText::words(pdf)) {
+        for (const PdfText::Word &w : sheet.words) {
+            if (w.text == word)
+                return pointSize(w);
+        }
+    }
+    return 0;
+}
+
 void TstReportSheets::reportPagesAreSheets_data()
 {
     columns();
     // The report print is always across, whatever the printer's own
-    // orientation; 45 lines a page fit its sheet, 60 and 99 do not.
+    // orientation; 45 lines a page fit its sheet, 60 only smaller, and 99,
+    // 120 and 32767 not even in 6 points.
     for (const Paper &paper : papers()) {
-        for (int l : {45, 60, 99}) {
+        for (int l : {45, 60, 99, 120, 32767}) {
             QTest::newRow(qPrintable(QStringLiteral("%1 printer, %2 lines").arg(paper.name).arg(l)))
                 << paper.size << paper.orientation << l;
         }
@@ -118,40 +168,81 @@ void TstReportSheets::reportPagesAreSheets()
     const QStringList lines = rows(250);
     QCOMPARE(lines.at(249).size(), 139);
 
-    RecordingPrinter recorded;
-    QVERIFY(ReportPrinting::stampaReport(lines, linesPerPage, recorded));
-    const RecordingPrinter::Document &doc = recorded.documents.first();
-    QVERIFY(doc.pages.size() > 2);
-
     const QString pdf = dir_.filePath(QStringLiteral("report.pdf"));
     QtLinePrinter printer;
     printToPdf(printer, pdf, paper, orientation);
-    QVERIFY2(ReportPrinting::stampaReport(lines, linesPerPage, printer), qPrintable(printer.errorString()));
+    RecordedPrinter recorded(printer);
+    QVERIFY2(ReportPrinting::stampaReport(lines, linesPerPage, recorded), qPrintable(printer.errorString()));
+    const RecordingPrinter::Document &doc = recorded.record.documents.first();
+    QVERIFY(doc.pages.size() > 1);
 
     const QString differ = pagesDifferFromSheets(doc, pdf);
     QVERIFY2(differ.isEmpty(), qPrintable(differ));
+    const QString ends = sheetsEndWithTheirNumbers(pdf);
+    QVERIFY2(ends.isEmpty(), qPrintable(ends));
     const QList<PdfText::Sheet> sheets = PdfText::words(pdf);
-    QVERIFY(!sheets.isEmpty());
     QVERIFY(sheets.first().width > sheets.first().height);
-    // The lowest line of each sheet is its page number (and, on the last,
-    // the end of the print).
-    for (qsizetype i = 0; i < sheets.size(); ++i) {
-        QList<PdfText::Word> words = sheets.at(i).words;
-        QVERIFY(!words.isEmpty());
+    // No smaller than 6 points; in its own 8 where the pages fit.
+    const double size = sizeOf(pdf, QStringLiteral("123.456,7"));
+    QVERIFY2(size > 5.95 && size < 8.05, qPrintable(QString::number(size)));
+    if (linesPerPage == 45)
+        QVERIFY2(size > 7.95, qPrintable(QString::number(size)));
+    // A page that holds fewer lines than a page's lines ends at the
+    // sheet's end: no half-empty sheet before the last.
+    for (qsizetype i = 0; i + 1 < sheets.size(); ++i) {
+        const qsizetype listLines = doc.pages.at(i).size() - 3 - (i == 0 ? 4 : 0);
+        if (listLines == linesPerPage - 2)
+            continue;
         double lowest = 0;
-        for (const PdfText::Word &w : words)
-            lowest = qMax(lowest, w.yMin);
-        words.removeIf([&](const PdfText::Word &w) { return w.yMin < lowest - 1; });
-        std::sort(words.begin(), words.end(),
-                  [](const PdfText::Word &a, const PdfText::Word &b) { return a.xMin < b.xMin; });
-        QStringList bottom;
-        for (const PdfText::Word &w : words)
-            bottom << w.text;
-        QStringList expected{QStringLiteral("Pagina"), QString::number(i + 1)};
-        if (i + 1 == sheets.size())
-            expected << QStringLiteral(".....fine") << QStringLiteral("stampa");
-        QCOMPARE(bottom, expected);
+        for (const PdfText::Word &w : sheets.at(i).words)
+            lowest = qMax(lowest, w.yMax);
+        QVERIFY2(lowest > sheets.at(i).height * 0.9,
+                 qPrintable(QStringLiteral("sheet %1: %2 lines down to %3").arg(i + 1).arg(listLines).arg(lowest)));
     }
+}
+
+void TstReportSheets::longNoteKeepsTheSize_data()
+{
+    QTest::addColumn<QPageSize::PageSizeId>("paper");
+    QTest::addColumn<QPageLayout::Orientation>("orientation");
+    QTest::addColumn<int>("note");
+    for (const Paper &paper : papers()) {
+        for (int note : {201, 501, 800}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 printer, note of %2").arg(paper.name).arg(note)))
+                << paper.size << paper.orientation << note;
+        }
+    }
+}
+
+// A report of 100 rows with one note far wider than the sheet prints in its
+// own 8 points; the note continues on the next lines, whole.
+void TstReportSheets::longNoteKeepsTheSize()
+{
+    QFETCH(QPageSize::PageSizeId, paper);
+    QFETCH(QPageLayout::Orientation, orientation);
+    QFETCH(int, note);
+    PDF_TOOLS_OR_FAIL();
+    QString text;
+    for (int i = 1; text.size() < note; ++i)
+        text += QStringLiteral("nota%1 ").arg(i);
+    text = text.left(note - 4) + QStringLiteral("FINE");
+    QStringList lines = rows(100);
+    lines.insert(50, text);
+
+    const QString pdf = dir_.filePath(QStringLiteral("nota.pdf"));
+    QtLinePrinter printer;
+    printToPdf(printer, pdf, paper, orientation);
+    RecordedPrinter recorded(printer);
+    QVERIFY2(ReportPrinting::stampaReport(lines, 45, recorded), qPrintable(printer.errorString()));
+    const RecordingPrinter::Document &doc = recorded.record.documents.first();
+    QCOMPARE(doc.pages.size(), 3);
+
+    const QString differ = pagesDifferFromSheets(doc, pdf);
+    QVERIFY2(differ.isEmpty(), qPrintable(differ));
+    const QString ends = sheetsEndWithTheirNumbers(pdf);
+    QVERIFY2(ends.isEmpty(), qPrintable(ends));
+    const double size = sizeOf(pdf, QStringLiteral("123.456,7"));
+    QVERIFY2(qAbs(size - 8) < 0.05, qPrintable(QString::number(size)));
 }
 
 void TstReportSheets::previewAfterThePlan_data()
@@ -210,6 +301,48 @@ void TstReportSheets::previewAfterThePlan()
         }
     }
     QVERIFY(found);
+}
+
+void TstReportSheets::previewWithALongLine_data()
+{
+    columns();
+    QTest::addColumn<int>("length");
+    // 30 lines a page, and a few more for the line, fit every sheet in
+    // the summary's own size.
+    for (const Paper &paper : papers()) {
+        for (int length : {201, 501}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, a line of %2").arg(paper.name).arg(length)))
+                << paper.size << paper.orientation << 30 << length;
+        }
+    }
+}
+
+// A long line added to the summary continues on the next lines and leaves
+// the print in the size it has without it.
+void TstReportSheets::previewWithALongLine()
+{
+    QFETCH(QPageSize::PageSizeId, paper);
+    QFETCH(QPageLayout::Orientation, orientation);
+    QFETCH(int, linesPerPage);
+    QFETCH(int, length);
+    PDF_TOOLS_OR_FAIL();
+    QtLinePrinter printer;
+    const QString alone = dir_.filePath(QStringLiteral("riepilogo.pdf"));
+    printToPdf(printer, alone, paper, orientation);
+    QVERIFY2(ReportPrinting::stampaAnteprima(summary(), linesPerPage, printer), qPrintable(printer.errorString()));
+    const double size = sizeOf(alone, QStringLiteral("11,656"));
+    QVERIFY(size > 5.95);
+
+    QStringList lines = summary();
+    lines.insert(3, QString(length - 4, QLatin1Char('n')) + QStringLiteral("FINE"));
+    const QString pdf = dir_.filePath(QStringLiteral("lunga.pdf"));
+    printer.printer()->setOutputFileName(pdf);
+    RecordedPrinter recorded(printer);
+    QVERIFY2(ReportPrinting::stampaAnteprima(lines, linesPerPage, recorded), qPrintable(printer.errorString()));
+    const QString differ = pagesDifferFromSheets(recorded.record.documents.first(), pdf);
+    QVERIFY2(differ.isEmpty(), qPrintable(differ));
+    const double got = sizeOf(pdf, QStringLiteral("11,656"));
+    QVERIFY2(qAbs(got - size) < 0.02, qPrintable(QStringLiteral("%1 alone, %2 with the line").arg(size).arg(got)));
 }
 
 QTEST_MAIN(TstReportSheets)

@@ -50,10 +50,58 @@ inline void printToPdf(QtLinePrinter &printer, const QString &file, QPageSize::P
     printer.printer()->setPageOrientation(orientation);
 }
 
+// A real line printer that also records what it is given: the record holds
+// the document as the real printer got it, pages ended where the real sheet
+// was full included.
+class RecordedPrinter : public LinePrinter
+{
+public:
+    explicit RecordedPrinter(QtLinePrinter &real) : real_(real) {}
+
+    void setOrientation(Orientation orientation) override
+    {
+        real_.setOrientation(orientation);
+        record.setOrientation(orientation);
+    }
+    void setFont(const QString &name, double pointSize, bool bold) override
+    {
+        real_.setFont(name, pointSize, bold);
+        record.setFont(name, pointSize, bold);
+    }
+    void setCountedPages(bool counted) override
+    {
+        real_.setCountedPages(counted);
+        record.setCountedPages(counted);
+    }
+    bool fitsSheet(const QStringList &lines) override { return real_.fitsSheet(lines); }
+    void printLine(const QString &line) override
+    {
+        real_.printLine(line);
+        record.printLine(line);
+    }
+    void newPage() override
+    {
+        real_.newPage();
+        record.newPage();
+    }
+    bool endDoc() override
+    {
+        const bool recorded = record.endDoc();
+        return real_.endDoc() && recorded;
+    }
+    QString errorString() const override { return real_.errorString(); }
+
+    RecordingPrinter record;
+
+private:
+    QtLinePrinter &real_;
+};
+
 // Whether a document that a recording printer kept came out of a real
-// printer's PDF file one page a sheet, whole: the words of each page, in
-// their order, are the words of its sheet, so no page ran on to another
-// sheet and no character went beyond a sheet's edges. Gives what differs
+// printer's PDF file one page a sheet, whole: the characters of each page
+// (blanks aside), in their order, are those of its sheet, so no page ran on
+// to another sheet and no character went beyond a sheet's edges or was
+// lost, also where a line continues on the next ones. Gives what differs
 // first, or an empty text when nothing does.
 inline QString pagesDifferFromSheets(const RecordingPrinter::Document &document, const QString &pdf)
 {
@@ -65,18 +113,26 @@ inline QString pagesDifferFromSheets(const RecordingPrinter::Document &document,
     if (sheets.size() != document.pages.size())
         return QStringLiteral("%1 sheets for %2 pages").arg(sheets.size()).arg(document.pages.size());
     for (qsizetype i = 0; i < sheets.size(); ++i) {
-        QStringList expected;
+        QString expected;
         for (const RecordingPrinter::Line &line : document.pages.at(i))
-            expected += line.text.split(blank, Qt::SkipEmptyParts);
-        const QStringList got = sheets.at(i).split(blank, Qt::SkipEmptyParts);
-        for (qsizetype w = 0; w < qMax(expected.size(), got.size()); ++w) {
-            if (expected.value(w) != got.value(w)) {
-                return QStringLiteral("sheet %1, word %2: \"%3\" where the page has \"%4\"")
-                    .arg(i + 1)
-                    .arg(w + 1)
-                    .arg(got.value(w), expected.value(w));
-            }
+            expected += QString(line.text).remove(blank);
+        const QString got = QString(sheets.at(i)).remove(blank);
+        if (got != expected) {
+            qsizetype c = 0;
+            while (c < got.size() && c < expected.size() && got.at(c) == expected.at(c))
+                ++c;
+            return QStringLiteral("sheet %1, character %2: \"%3\" where the page has \"%4\"")
+                .arg(i + 1)
+                .arg(c + 1)
+                .arg(got.mid(c, 20), expected.mid(c, 20));
         }
     }
     return QString();
+}
+
+// The point size of a word of a fixed-pitch font ("Courier New" stand-in)
+// on a sheet: its characters are 0.6 of the size wide.
+inline double pointSize(const PdfText::Word &word)
+{
+    return word.text.isEmpty() ? 0 : (word.xMax - word.xMin) / (0.6 * word.text.size());
 }
