@@ -27,3 +27,7 @@ inline bool spazioOTab(QChar c)
 // a tab or a no-break space stays part of the text, as the program's keys,
 // names and closing lines have always been compared.
 QString senzaSpazi(const QString &testo);
+
+// The text cut after `massimo` characters, with "…" at the end, where it is
+// longer; a character of two UTF-16 units is never cut in half.
+QString accorciato(const QString &testo, qsizetype massimo);

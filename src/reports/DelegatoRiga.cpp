@@ -1,14 +1,10 @@
 #include "DelegatoRiga.h"
 
+#include "common/Testo.h"
+
 QString DelegatoRiga::testoMostrato(const QString &riga)
 {
-    if (riga.size() <= MaxCaratteri)
-        return riga;
-    qsizetype n = MaxCaratteri;
-    // Never cut a character that takes two UTF-16 units in half.
-    if (riga.at(n - 1).isHighSurrogate())
-        --n;
-    return riga.first(n) + QChar(0x2026);
+    return accorciato(riga, MaxCaratteri);
 }
 
 void DelegatoRiga::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const

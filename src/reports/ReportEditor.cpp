@@ -120,18 +120,10 @@ const Forma &forma(Sede sede)
     return anteprima;
 }
 
-// A line as a message names it: a long one is cut after `MaxCaratteri`
-// characters, with "…" at the end.
+// A line as a message names it: a long one is cut after 80 characters.
 QString rigaNelMessaggio(const QString &riga)
 {
-    constexpr qsizetype MaxCaratteri = 80;
-    if (riga.size() <= MaxCaratteri)
-        return riga;
-    qsizetype n = MaxCaratteri;
-    // Never cut a character that takes two UTF-16 units in half.
-    if (riga.at(n - 1).isHighSurrogate())
-        --n;
-    return riga.first(n) + QChar(0x2026);
+    return accorciato(riga, 80);
 }
 
 const QString TitoloDialogo = QStringLiteral("Gestione Report");
