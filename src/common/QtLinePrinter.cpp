@@ -33,6 +33,24 @@ QString printed(const QString &text)
     return text.left(n);
 }
 
+// The width of a text of any length. The font metrics add up widths in a
+// fixed-point number that overflows on a line of some hundred thousand
+// characters (and wraps to a width that looks small), so a long text is
+// measured a piece at a time, never splitting a character of two units.
+double advance(const QFontMetricsF &metrics, QStringView text)
+{
+    constexpr qsizetype Piece = 1024;
+    double total = 0;
+    while (text.size() > Piece) {
+        qsizetype n = Piece;
+        if (text.at(n - 1).isHighSurrogate())
+            --n;
+        total += metrics.horizontalAdvance(text.first(n).toString());
+        text = text.sliced(n);
+    }
+    return total + metrics.horizontalAdvance(text.toString());
+}
+
 // How many characters of `line` from `from` fit the width after `indent`:
 // at least one (or a whole surrogate pair), so that every row takes some.
 qsizetype fitting(const QString &line, qsizetype from, const QString &indent, const QFontMetricsF &metrics,
@@ -72,13 +90,13 @@ qsizetype fitting(const QString &line, qsizetype from, const QString &indent, co
 QStringList rows(const QString &text, const QFontMetricsF &metrics, double width)
 {
     const QString line = printed(text);
-    if (line.isEmpty() || metrics.horizontalAdvance(line) <= width)
+    if (line.isEmpty() || advance(metrics, line) <= width)
         return {line};
     qsizetype lead = 0;
     while (lead < line.size() && line.at(lead) == QLatin1Char(' '))
         ++lead;
     QString indent = line.left(lead);
-    if (metrics.horizontalAdvance(indent) > width / 2)
+    if (advance(metrics, indent) > width / 2)
         indent.clear();
     QStringList result;
     QString before; // none before the first piece
@@ -260,7 +278,7 @@ void QtLinePrinter::markOrdinary()
         for (const Line &l : p.lines) {
             const QString text = printed(l.text);
             if (!text.trimmed().isEmpty())
-                widths << metrics(l.font).horizontalAdvance(text);
+                widths << advance(metrics(l.font), text);
         }
     }
     if (widths.isEmpty())
@@ -269,7 +287,7 @@ void QtLinePrinter::markOrdinary()
     const double ordinary = widths.at((widths.size() - 1) * 3 / 4) * 4 / 3;
     for (Page &p : pages_) {
         for (Line &l : p.lines)
-            l.ordinary = metrics(l.font).horizontalAdvance(printed(l.text)) <= ordinary;
+            l.ordinary = advance(metrics(l.font), printed(l.text)) <= ordinary;
     }
 }
 
@@ -284,7 +302,7 @@ double QtLinePrinter::overflow(double scale, QPageLayout::Orientation own)
         for (const Line &l : p.lines) {
             const QFont f = scaled(l.font, scale);
             const QFontMetricsF &m = metrics(f);
-            const double width = m.horizontalAdvance(printed(l.text));
+            const double width = advance(m, printed(l.text));
             // An ordinary line asks for a smaller size while its font can
             // still get smaller; at its smallest it continues, like a line
             // that is not ordinary.

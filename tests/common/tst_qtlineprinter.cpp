@@ -31,6 +31,7 @@ private slots:
     void fittingHoldsForItsDocumentOnly();
     void linesWiderThanTheSheetContinue_data();
     void linesWiderThanTheSheetContinue();
+    void lineOfAMillionCharacters();
     void failingPrinterReportsAndRecovers();
     void noPrinterChosen();
     void sharedPrinter();
@@ -445,6 +446,31 @@ void TstQtLinePrinter::linesWiderThanTheSheetContinue()
         for (const PdfText::Word &w : sheet.words)
             QVERIFY2(w.xMax <= area.right() + 0.5 && w.yMax <= area.bottom() + 0.5, qPrintable(w.text));
     }
+}
+
+// A line of a million characters (a pasted file) prints whole, as a report
+// keeps it, also in a print that counts its pages and so measures it at
+// several sizes: the font's measures of so long a line overflow, which must
+// not make it look short enough for one row.
+void TstQtLinePrinter::lineOfAMillionCharacters()
+{
+    PDF_TOOLS_OR_FAIL();
+    QString text;
+    for (int i = 0; text.size() < 1000000; ++i)
+        text += QStringLiteral("%1;").arg(i % 10000, 4, 10, QLatin1Char('0'));
+    const QString pdf = dir_.filePath("milione.pdf");
+    QtLinePrinter p;
+    printToPdf(p, pdf, QPageSize::A4, QPageLayout::Landscape);
+    p.setCountedPages(true);
+    p.setFont(QStringLiteral("Courier New"), 8, false);
+    p.printLine(QStringLiteral("prima"));
+    p.printLine(text);
+    p.printLine(QStringLiteral("dopo"));
+    QVERIFY2(p.endDoc(), qPrintable(p.errorString()));
+
+    static const QRegularExpression blank(QStringLiteral("\\s+"));
+    QString expected = QStringLiteral("prima") + text + QStringLiteral("dopo");
+    QCOMPARE(PdfText::sheets(pdf).join(QString()).remove(blank), expected.remove(blank));
 }
 
 void TstQtLinePrinter::failingPrinterReportsAndRecovers()
