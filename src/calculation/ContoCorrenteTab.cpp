@@ -116,18 +116,21 @@ constexpr VoceControllo controlli[] = {
     {Controllo::SSCommand2, "SSCommand2"},
 };
 
-// Every control once, at the place of its value.
-constexpr bool controlliInOrdine()
+// Whether a table has a line for every value of its enum, `numero` of them,
+// each at the place of its value (`quale` is the member that names it).
+template <auto quale, typename Voce, std::size_t N>
+constexpr bool inOrdine(const Voce (&tabella)[N], std::size_t numero)
 {
-    if (std::size(controlli) != ContoCorrenteTab::NumeroControlli)
+    if (N != numero)
         return false;
-    for (std::size_t i = 0; i < std::size(controlli); ++i) {
-        if (std::size_t(controlli[i].controllo) != i)
+    for (std::size_t i = 0; i < N; ++i) {
+        if (std::size_t(tabella[i].*quale) != i)
             return false;
     }
     return true;
 }
-static_assert(controlliInOrdine(),
+
+static_assert(inOrdine<&VoceControllo::controllo>(controlli, ContoCorrenteTab::NumeroControlli),
               "every control of ContoCorrenteTab::Controllo has its line in controlli, in the enum's order");
 
 QString formatoImporti()
@@ -352,18 +355,8 @@ constexpr VoceCasella voci[] = {
     {Casella::TUM2, "TUM2", &ContoCorrenteDati::TUM2},
 };
 
-// Every box once, at the place of its value.
-constexpr bool vociInOrdine()
-{
-    if (std::size(voci) != ContoCorrenteTab::NumeroCaselle)
-        return false;
-    for (std::size_t i = 0; i < std::size(voci); ++i) {
-        if (std::size_t(voci[i].casella) != i)
-            return false;
-    }
-    return true;
-}
-static_assert(vociInOrdine(), "every box of ContoCorrenteTab::Casella has its line in voci, in the enum's order");
+static_assert(inOrdine<&VoceCasella::casella>(voci, ContoCorrenteTab::NumeroCaselle),
+              "every box of ContoCorrenteTab::Casella has its line in voci, in the enum's order");
 
 const VoceCasella &voce(Casella quale)
 {
@@ -382,17 +375,6 @@ CasellaTesto *casellaTesto(const QString &nome, const QString &testo, int larghe
     c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     c->setFixedSize(larghezza, c->fontMetrics().height() + 6);
     return c;
-}
-
-// A rate button: the formula on the tab's data, the result written back,
-// then the formula's message, if any.
-void calcola(ContoCorrenteTab *tab, QString (*formula)(ContoCorrenteDati &, const RateTable &, const QString &))
-{
-    ContoCorrenteDati d = tab->dati();
-    const QString messaggio = formula(d, RateTable::instance(), formatoImporti());
-    tab->mostra(d);
-    if (!messaggio.isEmpty())
-        Dialogs::show(tab, messaggio, CalcoloVrn::titolo(messaggio));
 }
 
 } // namespace
@@ -955,9 +937,8 @@ ContoCorrenteDati ContoCorrenteTab::dati() const
     return d;
 }
 
-void ContoCorrenteTab::mostra(const ContoCorrenteDati &dati)
+void ContoCorrenteTab::mostra(const ContoCorrenteDati &d)
 {
-    const ContoCorrenteDati d = dati;
     // Each write runs the box's change handling at once.
     auto scrivi = [](CasellaTesto *c, const QString &testo) {
         if (c->text() != testo)
@@ -1154,12 +1135,22 @@ void ContoCorrenteTab::indebitamentoScelto()
     casella(Casella::Acc)->setText(medio);
 }
 
+// A rate button: the formula on the tab's data, the result written back,
+// then the formula's message, if any.
+void ContoCorrenteTab::calcola(Formula formula)
+{
+    QString messaggio;
+    aggiorna([&](ContoCorrenteDati &d) { messaggio = formula(d, RateTable::instance(), formatoImporti()); });
+    if (!messaggio.isEmpty())
+        Dialogs::show(this, messaggio, CalcoloVrn::titolo(messaggio));
+}
+
 void ContoCorrenteTab::formulaBancaItalia()
 {
-    calcola(this, CalcoloVrn::formulaBancaItalia);
+    calcola(CalcoloVrn::formulaBancaItalia);
 }
 
 void ContoCorrenteTab::formulaGlobale()
 {
-    calcola(this, CalcoloVrn::formulaGlobale);
+    calcola(CalcoloVrn::formulaGlobale);
 }

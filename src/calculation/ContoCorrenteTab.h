@@ -20,6 +20,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
+class RateTable;
 
 // The first tab of the calculation window, "calcolo V.R.N. ": the figures of
 // a bank statement for a period, the quarterly grid of average and threshold
@@ -144,6 +145,8 @@ private:
     // Runs `calcolo` on the tab's data and writes the result back.
     template <typename F>
     void aggiorna(F &&calcolo);
+    using Formula = QString (*)(ContoCorrenteDati &, const RateTable &, const QString &);
+    void calcola(Formula formula);
 
     ContextHelp *help_;
     std::array<CasellaTesto *, NumeroCaselle> caselle_{};

@@ -1,5 +1,7 @@
 #include "QtLinePrinter.h"
 
+#include "Testo.h"
+
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -27,10 +29,7 @@ QFont scaled(const QFont &font, double scale)
 // What a line prints: the blanks at its end print nothing.
 QString printed(const QString &text)
 {
-    qsizetype n = text.size();
-    while (n > 0 && text.at(n - 1).isSpace())
-        --n;
-    return text.left(n);
+    return finoAllUltimoSegno(text).toString();
 }
 
 // The width of a text of any length. The font metrics add up widths in a

@@ -1,5 +1,7 @@
 #include "RecordingPrinter.h"
 
+#include "Testo.h"
+
 void RecordingPrinter::start()
 {
     if (open)
@@ -37,9 +39,7 @@ bool RecordingPrinter::fitsSheet(const QStringList &lines)
     if (sheetRows <= 0)
         return true;
     const auto rows = [&](const QString &text) {
-        qsizetype n = text.size();
-        while (n > 0 && text.at(n - 1).isSpace())
-            --n;
+        const qsizetype n = finoAllUltimoSegno(text).size();
         return sheetColumns > 0 && n > sheetColumns ? (n + sheetColumns - 1) / sheetColumns : qsizetype(1);
     };
     qsizetype used = 0;

@@ -16,6 +16,16 @@ QStringView senzaAiLati(QStringView testo, Togli togli)
     return testo.mid(inizio, fine - inizio);
 }
 
+// What a printed line shows: the text without the white space at its end,
+// which prints nothing.
+inline QStringView finoAllUltimoSegno(QStringView testo)
+{
+    qsizetype n = testo.size();
+    while (n > 0 && testo.at(n - 1).isSpace())
+        --n;
+    return testo.first(n);
+}
+
 // A blank or a tab: what may stand around a typed number or a value of
 // "VRN.ini".
 inline bool spazioOTab(QChar c)
