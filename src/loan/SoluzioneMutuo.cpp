@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <array>
+#include <cmath>
 #include <initializer_list>
 
 namespace {
@@ -73,12 +74,22 @@ QString elenco(const QString &primaRiga, const QStringList &nomi)
     return primaRiga + Crlf + Crlf + nomi.join(Crlf);
 }
 
+// Whether a box holds a number the formulas can use: the count only a
+// whole one ("1,5" instalments are no count, "4,0" are four).
+bool numeroValido(const MutuoDati &d, Quantita q)
+{
+    const std::optional<double> v = ItalianNumber::tryRead(testo(d, q));
+    if (!v)
+        return false;
+    return q != Quantita::NumeroRate || *v == std::trunc(*v);
+}
+
 // The quantities a formula reads that do not hold a number, as a message.
 QString nonNumeri(const MutuoDati &d, std::initializer_list<Quantita> lette)
 {
     QStringList nomi;
     for (Quantita q : lette) {
-        if (!ItalianNumber::isNumber(testo(d, q)))
+        if (!numeroValido(d, q))
             nomi << nome(q);
     }
     if (nomi.isEmpty())

@@ -305,6 +305,8 @@ void TstMutuoTab::messageBox_data()
                                   << "I seguenti dati non sono numeri validi:" + Crlf + Crlf + "Importo Mutuo";
     QTest::newRow("count out of range") << "1.000" << "0" << "5"
                                         << "Il numero delle rate deve essere compreso fra 1 e 32767.";
+    QTest::newRow("a count with a fraction") << "100.000" << "1,5" << "5"
+                                             << "I seguenti dati non sono numeri validi:" + Crlf + Crlf + "Numero Rate";
 }
 
 void TstMutuoTab::messageBox()

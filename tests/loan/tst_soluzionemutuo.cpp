@@ -393,6 +393,7 @@ void TstSoluzioneMutuo::apr_data()
     QTest::newRow("only the amount: a message, no rate") << "100.000" << "" << "" << "0" << "0" << "";
     QTest::newRow("only the amount and the rate: a message, no rate") << "100.000" << "" << "7" << "0" << "0" << "";
     QTest::newRow("initial charges emptied count as 0") << "1.000" << "4" << "12" << "" << "0" << "12,68";
+    QTest::newRow("a whole count written with decimals") << "1.000" << "4,0" << "12" << "0" << "0" << "12,68";
 }
 
 void TstSoluzioneMutuo::apr()
@@ -452,6 +453,16 @@ void TstSoluzioneMutuo::missingOrUnusableData_data()
     QTest::newRow("count: zero rate") << "1.000" << "" << "0" << "100"
                                       << "Calcolo impossibile, riprova con altri dati.";
     QTest::newRow("count: above 32767") << "1.000" << "" << "0,01" << "0,01" << conteggio;
+    // A count with a fraction is no count, on every press that reads it.
+    QTest::newRow("instalment: a count with a fraction") << "100.000" << "1,5" << "5" << "" << nonNumeri + "Numero Rate";
+    QTest::newRow("all four: a count with a fraction") << "100.000" << "1,5" << "5" << "67.014,01"
+                                                       << nonNumeri + "Numero Rate";
+    QTest::newRow("rate: a count with a fraction") << "100.000" << "1,5" << "" << "67.014,01"
+                                                   << nonNumeri + "Numero Rate";
+    QTest::newRow("amount: a count with a fraction") << "" << "1,5" << "5" << "67.014,01" << nonNumeri + "Numero Rate";
+    QTest::newRow("a count of half an instalment") << "100.000" << "0,5" << "5" << "" << nonNumeri + "Numero Rate";
+    QTest::newRow("a fraction and an amount not a number") << "abc" << "240,5" << "5" << ""
+                                                           << nonNumeri + "Importo Mutuo" + Crlf + "Numero Rate";
 }
 
 void TstSoluzioneMutuo::missingOrUnusableData()
