@@ -38,7 +38,7 @@ public:
         // The charge per instalment that the plan added to the instalment,
         // and the text of the sum that it wrote into the instalment box: a
         // later solve takes the charge off again while the box still shows
-        // that text and the user has not edited it (an edit empties it).
+        // that text.
         double SpesaRata = 0;
         QString RataConSpesa;
     };

@@ -98,10 +98,6 @@ void MutuoTab::costruisci()
     SpesaM = box("SpesaM", Qt::AlignRight, 0, QStringLiteral("0"));
     SpesaM->setToolTip(QStringLiteral("addebito per singola rata"));
     txtRata = risultato("txtRata");
-    // An edit of the instalment box by the user, even one that gives the
-    // same text again, makes it the user's instalment, no longer the sum the
-    // last plan wrote; the program's own writes are no edit.
-    connect(txtRata, &QLineEdit::textEdited, this, [this] { SoluzioneMutuo::rataModificata(valori_); });
     totmutuo = risultato("totmutuo");
     TotIntM = risultato("TotIntM");
     TSpese = risultato("TSpese");

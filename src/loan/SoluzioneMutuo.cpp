@@ -57,8 +57,8 @@ double leggi(const MutuoDati &d, Quantita q)
 
 // The instalment that a solve reads: the instalment box, less the charge
 // per instalment that the last plan added, as long as the box still shows
-// the sum that plan wrote and the user has not edited it since (the user may
-// have changed the charge since; what counts is the charge in the sum).
+// the sum that plan wrote (the user may have changed the charge since; what
+// counts is the charge in the sum).
 // Throws StepFailure when the box holds no number.
 double rataSenzaSpesa(const MutuoDati &d, const AmortisationPlan::Valori &v)
 {
@@ -294,11 +294,6 @@ SoluzioneMutuo::Esito SoluzioneMutuo::Conferma(MutuoDati &d, AmortisationPlan::V
         d.TSpese.clear();
     }
     return esito;
-}
-
-void SoluzioneMutuo::rataModificata(AmortisationPlan::Valori &valori)
-{
-    valori.RataConSpesa.clear();
 }
 
 void SoluzioneMutuo::CalcolaTaeg(MutuoDati &d)

@@ -44,14 +44,10 @@ public:
     // written with the plan and its totals. A message leaves the plan, its
     // totals and the annual percentage rate empty, and the instalment box as
     // it was before the press. While the instalment box shows the sum the
-    // last plan wrote, unedited since, a solve reads the instalment without
-    // the charge per instalment that plan added to it. `valori` are the
-    // working values of the loan, kept from one press to the next.
+    // last plan wrote, a solve reads the instalment without the charge per
+    // instalment that plan added to it. `valori` are the working values of
+    // the loan, kept from one press to the next.
     static Esito Conferma(MutuoDati &d, AmortisationPlan::Valori &valori, const QDate &oggi);
-
-    // The user edited the instalment box (typing the same text again too):
-    // from now on it is read as it stands, no longer as the sum of a plan.
-    static void rataModificata(AmortisationPlan::Valori &valori);
 
     // The annual percentage rate of the boxes into TxtTaeg, empty for none.
     static void CalcolaTaeg(MutuoDati &d);

@@ -54,8 +54,7 @@ private slots:
     void messageBox();
     void notADate();
     void solvedBackAfterAPlanWithACharge();
-    void typedInstalment_data();
-    void typedInstalment();
+    void instalmentLeftByThePlan();
     void busyPointer();
     void amountFilter();
     void rateFilter();
@@ -382,21 +381,10 @@ void TstMutuoTab::solvedBackAfterAPlanWithACharge()
 }
 
 // The same loan, the charge then set to 0 and the rate emptied: the box as
-// the plan left it is read as the plan's sum; an edit of it, even one that
-// gives the same text again, makes it the user's instalment. A press that
-// ends in the date message leaves the box as it showed.
-void TstMutuoTab::typedInstalment_data()
+// the plan left it is read as the plan's sum. A press that ends in the date
+// message leaves the box as it showed.
+void TstMutuoTab::instalmentLeftByThePlan()
 {
-    QTest::addColumn<bool>("typed");
-    QTest::addColumn<QString>("rate");
-    QTest::newRow("left by the plan") << false << "5";
-    QTest::newRow("typed again") << true << "5,18";
-}
-
-void TstMutuoTab::typedInstalment()
-{
-    QFETCH(bool, typed);
-    QFETCH(QString, rate);
     fill("100.000", "240", "5");
     box("SpesaM")->setText(QStringLiteral("10"));
     press();
@@ -404,11 +392,6 @@ void TstMutuoTab::typedInstalment()
     box("SpesaM")->setText(QStringLiteral("0"));
     leave(box("SpesaM"));
     auto *rata = box("txtRata");
-    if (typed) {
-        // What the box reports of a user's edit.
-        rata->setText(QStringLiteral("669,96"));
-        emit rata->textEdited(rata->text());
-    }
     const QString today = box("txtData")->text();
     box("txtData")->setText(QStringLiteral("1/4/2011"));
     press();
@@ -418,7 +401,7 @@ void TstMutuoTab::typedInstalment()
     box("txtTasso")->clear();
     press();
     QCOMPARE(dialogs_->messages.size(), 1);
-    QCOMPARE(box("txtTasso")->text(), rate);
+    QCOMPARE(box("txtTasso")->text(), QStringLiteral("5"));
 }
 
 void TstMutuoTab::busyPointer()

@@ -26,8 +26,8 @@ private slots:
     void solvedAfterEmptying();
     void chargeChangedAfterAPlan();
     void instalmentNotTheSumOfAPlan();
-    void instalmentTypedOrLeftByThePlan_data();
-    void instalmentTypedOrLeftByThePlan();
+    void instalmentLeftByThePlan_data();
+    void instalmentLeftByThePlan();
     void countImpossible();
     void totalsEmptiedWithThePlan_data();
     void totalsEmptiedWithThePlan();
@@ -218,37 +218,23 @@ void TstSoluzioneMutuo::instalmentNotTheSumOfAPlan()
 // 100.000 in 240 monthly instalments at 5 % with a charge of 10 leaves
 // 669,96 in the instalment box; then the charge goes to 0 and the rate is
 // solved for. Left as the plan wrote it, the box is read as that plan's sum,
-// the instalment 659,96 and its charge 10. Typed by the user, even the same
-// text again, it is the user's instalment, read as a window just opened
-// reads it. A press that ends in a message in between leaves the box as it
-// showed, and read as it was.
-void TstSoluzioneMutuo::instalmentTypedOrLeftByThePlan_data()
+// the instalment 659,96 and its charge 10. A press that ends in a message in
+// between leaves the box as it showed, and read as it was.
+void TstSoluzioneMutuo::instalmentLeftByThePlan_data()
 {
-    QTest::addColumn<bool>("typed");
     QTest::addColumn<bool>("dateMessageFirst");
-    QTest::addColumn<QString>("rate");
-    QTest::addColumn<QString>("instalment");
-    QTest::newRow("left by the plan") << false << false << "5" << "659,96";
-    QTest::newRow("typed again") << true << false << "5,18" << "669,94";
-    QTest::newRow("left by the plan, a date message first") << false << true << "5" << "659,96";
-    QTest::newRow("typed again, a date message first") << true << true << "5,18" << "669,94";
+    QTest::newRow("left by the plan") << false;
+    QTest::newRow("left by the plan, a date message first") << true;
 }
 
-void TstSoluzioneMutuo::instalmentTypedOrLeftByThePlan()
+void TstSoluzioneMutuo::instalmentLeftByThePlan()
 {
-    QFETCH(bool, typed);
     QFETCH(bool, dateMessageFirst);
-    QFETCH(QString, rate);
-    QFETCH(QString, instalment);
     fill("100.000", "240", "5");
     box("SpesaM") = QStringLiteral("10");
     press();
     QCOMPARE(box("txtRata"), QStringLiteral("669,96"));
     box("SpesaM") = QStringLiteral("0");
-    if (typed) {
-        box("txtRata") = QStringLiteral("669,96");
-        SoluzioneMutuo::rataModificata(valori_);
-    }
     if (dateMessageFirst) {
         const QString today = box("txtData");
         box("txtData") = QStringLiteral("1/4/2011");
@@ -261,16 +247,8 @@ void TstSoluzioneMutuo::instalmentTypedOrLeftByThePlan()
     box("txtTasso").clear();
     press();
     QVERIFY(messages_.isEmpty());
-    QCOMPARE(box("txtTasso"), rate);
-    QCOMPARE(box("txtRata"), instalment);
-
-    if (typed) { // the same as in a window just opened
-        init();
-        fill("100.000", "240", "");
-        box("txtRata") = QStringLiteral("669,96");
-        press();
-        QCOMPARE(box("txtTasso"), rate);
-    }
+    QCOMPARE(box("txtTasso"), QStringLiteral("5"));
+    QCOMPARE(box("txtRata"), QStringLiteral("659,96"));
 }
 
 void TstSoluzioneMutuo::countImpossible()
