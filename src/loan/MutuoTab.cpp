@@ -369,8 +369,13 @@ void MutuoTab::formattaImporto(QLineEdit *box)
 // count leaves the count box empty.
 void MutuoTab::suggerisciRate()
 {
-    if (const auto n = SoluzioneMutuo::numeroRateSuggerito(anniX->text(), frequenzaScelta()))
-        txtNumRate->setText(*n);
+    using Azione = SoluzioneMutuo::SuggerimentoRate::Azione;
+    const auto s = SoluzioneMutuo::numeroRateSuggerito(anniX->text(), frequenzaScelta());
+    switch (s.azione) {
+    case Azione::Lascia: break;
+    case Azione::Svuota: txtNumRate->clear(); break;
+    case Azione::Scrivi: txtNumRate->setText(s.numero); break;
+    }
 }
 
 void MutuoTab::carica(const QDate &oggi)

@@ -304,16 +304,17 @@ void SoluzioneMutuo::CalcolaTaeg(MutuoDati &d)
     d.TxtTaeg = LoanApr::testo(LoanApr::CalcolaTaeg(dati));
 }
 
-std::optional<QString> SoluzioneMutuo::numeroRateSuggerito(const QString &anni, Frequenza frequenza)
+SoluzioneMutuo::SuggerimentoRate SoluzioneMutuo::numeroRateSuggerito(const QString &anni, Frequenza frequenza)
 {
+    using Azione = SuggerimentoRate::Azione;
     const int perAnno = FrequenzeRata::di(frequenza).rateAnno;
-    std::optional<QString> n = QString();
+    SuggerimentoRate s{Azione::Svuota, {}};
     Step::run([&] {
         const double a = ItalianNumber::leading(anni);
         if (a == 0)
-            n.reset();
+            s = {Azione::Lascia, {}};
         else
-            n = QString::number(Arith::toInt16(a * perAnno));
+            s = {Azione::Scrivi, QString::number(Arith::toInt16(a * perAnno))};
     });
-    return n;
+    return s;
 }

@@ -52,10 +52,22 @@ public:
     // The annual percentage rate of the boxes into TxtTaeg, empty for none.
     static void CalcolaTaeg(MutuoDati &d);
 
+    // What the count suggestion does to the count box.
+    struct SuggerimentoRate
+    {
+        enum class Azione {
+            Lascia, // the count stays as it is
+            Svuota, // the box is emptied
+            Scrivi, // the box receives `numero`
+        };
+        Azione azione = Azione::Lascia;
+        QString numero; // plain digits, with Scrivi only
+    };
+
     // The count suggested from the years box and the frequency: the leading
     // number of the years ("2,5" reads 2, "2.5" reads 2.5) times the
     // instalments a year, rounded half to even. Years that read 0 (an empty
     // box too) suggest nothing: the count stays as it is. A product beyond a
-    // 16-bit count gives an empty text.
-    static std::optional<QString> numeroRateSuggerito(const QString &anni, Frequenza frequenza);
+    // 16-bit count empties the box.
+    static SuggerimentoRate numeroRateSuggerito(const QString &anni, Frequenza frequenza);
 };

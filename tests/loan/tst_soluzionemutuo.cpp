@@ -5,6 +5,7 @@
 #include <QtTest>
 
 Q_DECLARE_METATYPE(Frequenza)
+Q_DECLARE_METATYPE(SoluzioneMutuo::SuggerimentoRate::Azione)
 
 namespace {
 
@@ -43,6 +44,8 @@ private slots:
     void everyFrequency();
     void aprWithChargesOnEveryFrequency_data();
     void aprWithChargesOnEveryFrequency();
+    void countSuggested_data();
+    void countSuggested();
 
 private:
     // The box of that name in the loan's data.
@@ -432,7 +435,8 @@ void TstSoluzioneMutuo::missingOrUnusableData_data()
                                       << "Calcolo impossibile, riprova con altri dati.";
     QTest::newRow("count: above 32767") << "1.000" << "" << "0,01" << "0,01" << conteggio;
     // A count with a fraction is no count, on every press that reads it.
-    QTest::newRow("instalment: a count with a fraction") << "100.000" << "1,5" << "5" << "" << nonNumeri + "Numero Rate";
+    QTest::newRow("instalment: a count with a fraction") << "100.000" << "1,5" << "5" << ""
+                                                         << nonNumeri + "Numero Rate";
     QTest::newRow("all four: a count with a fraction") << "100.000" << "1,5" << "5" << "67.014,01"
                                                        << nonNumeri + "Numero Rate";
     QTest::newRow("rate: a count with a fraction") << "100.000" << "1,5" << "" << "67.014,01"
@@ -548,8 +552,9 @@ void TstSoluzioneMutuo::everyFrequency()
     QFETCH(QString, taeg);
     QCOMPARE(QLatin1String(FrequenzeRata::di(frequenza).nome), caption);
     QCOMPARE(int(FrequenzeRata::di(frequenza).mesi), months);
-    QCOMPARE(SoluzioneMutuo::numeroRateSuggerito(QStringLiteral("5"), frequenza).value_or(QStringLiteral("none")),
-             count);
+    const auto suggested = SoluzioneMutuo::numeroRateSuggerito(QStringLiteral("5"), frequenza);
+    QCOMPARE(suggested.azione, SoluzioneMutuo::SuggerimentoRate::Azione::Scrivi);
+    QCOMPARE(suggested.numero, count);
 
     d_.frequenza = frequenza;
     box("txtData") = QStringLiteral("15/03/2011");
@@ -605,6 +610,40 @@ void TstSoluzioneMutuo::aprWithChargesOnEveryFrequency()
     press();
     QVERIFY(messages_.isEmpty());
     QCOMPARE(box("TxtTaeg"), taeg);
+}
+
+// The count suggested from the years: written, left as it is when the years
+// read 0, or emptied when the product is no 16-bit count.
+void TstSoluzioneMutuo::countSuggested_data()
+{
+    using Azione = SoluzioneMutuo::SuggerimentoRate::Azione;
+    QTest::addColumn<QString>("years");
+    QTest::addColumn<Frequenza>("frequenza");
+    QTest::addColumn<Azione>("azione");
+    QTest::addColumn<QString>("numero");
+    QTest::newRow("20 years monthly") << "20" << Frequenza::Mensile << Azione::Scrivi << "240";
+    QTest::newRow("20 years quarterly") << "20" << Frequenza::Trimestrale << Azione::Scrivi << "80";
+    QTest::newRow("2,5 reads as 2") << "2,5" << Frequenza::Mensile << Azione::Scrivi << "24";
+    QTest::newRow("2.5 reads as 2.5") << "2.5" << Frequenza::Mensile << Azione::Scrivi << "30";
+    QTest::newRow("half to even: a count of 0 written") << ".25" << Frequenza::Semestrale << Azione::Scrivi << "0";
+    QTest::newRow("empty") << "" << Frequenza::Mensile << Azione::Lascia << "";
+    QTest::newRow("zero") << "0" << Frequenza::Annuale << Azione::Lascia << "";
+    QTest::newRow("not a number") << "abc" << Frequenza::Mensile << Azione::Lascia << "";
+    QTest::newRow("beyond 16 bits") << "9e9" << Frequenza::Mensile << Azione::Svuota << "";
+    QTest::newRow("below -32768") << "-3e3" << Frequenza::Mensile << Azione::Svuota << "";
+    QTest::newRow("an exponent beyond a double") << "1e999" << Frequenza::Mensile << Azione::Svuota << "";
+}
+
+void TstSoluzioneMutuo::countSuggested()
+{
+    using Azione = SoluzioneMutuo::SuggerimentoRate::Azione;
+    QFETCH(QString, years);
+    QFETCH(Frequenza, frequenza);
+    QFETCH(Azione, azione);
+    QFETCH(QString, numero);
+    const SoluzioneMutuo::SuggerimentoRate s = SoluzioneMutuo::numeroRateSuggerito(years, frequenza);
+    QCOMPARE(s.azione, azione);
+    QCOMPARE(s.numero, numero);
 }
 
 QTEST_GUILESS_MAIN(TstSoluzioneMutuo)
