@@ -1139,10 +1139,10 @@ void ContoCorrenteTab::indebitamentoScelto()
 // then the formula's message, if any.
 void ContoCorrenteTab::calcola(Formula formula)
 {
-    QString messaggio;
+    CalcoloVrn::Messaggio messaggio;
     aggiorna([&](ContoCorrenteDati &d) { messaggio = formula(d, RateTable::instance(), formatoImporti()); });
-    if (!messaggio.isEmpty())
-        Dialogs::show(this, messaggio, CalcoloVrn::titolo(messaggio));
+    if (!messaggio.testo.isEmpty())
+        Dialogs::show(this, messaggio.testo, messaggio.titolo);
 }
 
 void ContoCorrenteTab::formulaBancaItalia()
