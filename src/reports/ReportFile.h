@@ -34,7 +34,9 @@ public:
     // enters a report list, and every line of a list before it is saved,
     // since a file written by another program may hold a line such as
     // " Fine ", which the reading keeps as the report's last line.
-    static QString rigaNonSalvabile(const QString &riga);
+    // `ultima`: the line is the last of the list to save, so a line that
+    // reads "Fine" has no line after it to lose and is kept.
+    static QString rigaNonSalvabile(const QString &riga, bool ultima = false);
 
     static QByteArray contenuto(const QStringList &righe);
     static QStringList righe(const QByteArray &contenuto);
