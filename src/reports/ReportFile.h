@@ -35,7 +35,8 @@ public:
     // since a file written by another program may hold a line such as
     // " Fine ", which the reading keeps as the report's last line.
     // `ultima`: the line is the last of the list to save, so a line that
-    // reads "Fine" has no line after it to lose and is kept.
+    // reads "Fine" once trimmed ends the report with no line after it to
+    // lose.
     static QString rigaNonSalvabile(const QString &riga, bool ultima = false);
 
     static QByteArray contenuto(const QStringList &righe);
