@@ -92,18 +92,15 @@ QString CalcoloVrn::messaggioAccordatoVuoto()
     return QStringLiteral("Attenzione il valore dell'accordato non può essere vuoto, inseridùsci un valore valido");
 }
 
-QString CalcoloVrn::messaggioCommissioneDoppia()
+CalcoloVrn::Messaggio CalcoloVrn::messaggioCommissioneDoppia()
 {
-    return QStringLiteral("La commissione di massimo scoperto è scritta sia negli interessi sia nelle spese: lasciala "
-                          "in una sola delle due caselle.");
+    return {QStringLiteral("La commissione di massimo scoperto è scritta sia negli interessi sia nelle spese: "
+                           "lasciala in una sola delle due caselle."),
+            QStringLiteral("ATTENZIONE")};
 }
 
-QString CalcoloVrn::titolo(const QString &messaggio)
-{
-    return messaggio == messaggioCommissioneDoppia() ? QStringLiteral("ATTENZIONE") : QString();
-}
-
-QString CalcoloVrn::formulaBancaItalia(ContoCorrenteDati &d, const RateTable &tabella, const QString &formatoImporti)
+CalcoloVrn::Messaggio CalcoloVrn::formulaBancaItalia(ContoCorrenteDati &d, const RateTable &tabella,
+                                                     const QString &formatoImporti)
 {
     if (commissioneInEntrambe(d))
         return messaggioCommissioneDoppia();
@@ -121,9 +118,9 @@ QString CalcoloVrn::formulaBancaItalia(ContoCorrenteDati &d, const RateTable &ta
     // pattern) is zero as "0" is, and a text that is no number would count
     // as 0; either would leave the charges out of the rate.
     if (d.fido.trimmed().isEmpty())
-        return messaggioAccordatoVuoto();
+        return {messaggioAccordatoVuoto(), QString()};
     if (ItalianNumber::tryRead(d.fido).value_or(0) == 0)
-        return messaggioAccordatoZero();
+        return {messaggioAccordatoZero(), QString()};
 
     // Totals.
     const Importi a = leggiImporti(d);
@@ -165,10 +162,11 @@ QString CalcoloVrn::formulaBancaItalia(ContoCorrenteDati &d, const RateTable &ta
     // Where the commission is counted.
     PosizioneCommissione::dopoCalcolo(d);
 
-    return SceltaSoglia::applica(d, trovati);
+    return {SceltaSoglia::applica(d, trovati), QString()};
 }
 
-QString CalcoloVrn::formulaGlobale(ContoCorrenteDati &d, const RateTable &tabella, const QString &formatoImporti)
+CalcoloVrn::Messaggio CalcoloVrn::formulaGlobale(ContoCorrenteDati &d, const RateTable &tabella,
+                                                 const QString &formatoImporti)
 {
     if (commissioneInEntrambe(d))
         return messaggioCommissioneDoppia();
@@ -219,5 +217,5 @@ QString CalcoloVrn::formulaGlobale(ContoCorrenteDati &d, const RateTable &tabell
     // Where the commission is counted.
     PosizioneCommissione::dopoCalcolo(d);
 
-    return SceltaSoglia::applica(d, trovati);
+    return {SceltaSoglia::applica(d, trovati), QString()};
 }

@@ -19,26 +19,31 @@ class RateTable;
 class CalcoloVrn
 {
 public:
+    // A formula's message and the title of its box; an empty text is no
+    // message, an empty title the program's title.
+    struct Messaggio
+    {
+        QString testo;
+        QString titolo;
+    };
+
     static QString messaggioAccordatoZero();
     static QString messaggioAccordatoVuoto();
-    static QString messaggioCommissioneDoppia();
+    // The commission written in both rows, under the title "ATTENZIONE".
+    static Messaggio messaggioCommissioneDoppia();
 
-    // The title of a formula's message box: "ATTENZIONE" for the commission
-    // written in both rows, else empty (the program's title).
-    static QString titolo(const QString &messaggio);
+    // Each returns the message to show, if any. With a commission in both
+    // rows (`ComMS` and `ComMS2` each reading as an amount other than zero)
+    // neither formula computes or writes anything: the tab has one box for
+    // each place of the commission, and the rate would count both while the
+    // decomposition, the report row and the summary show only one.
+    //
+    // The Bank of Italy formula stops when the credit line is empty or reads
+    // as zero ("0", "0,00", or no number at all): the grid is filled by then,
+    // nothing else is computed. When the rate table gives no threshold for
+    // the period's quarter, the rate is computed and the message says that
+    // threshold and excess are not (SceltaSoglia).
+    static Messaggio formulaBancaItalia(ContoCorrenteDati &d, const RateTable &tabella, const QString &formatoImporti);
 
-    // Each returns the message to show, or an empty text. With a commission
-    // in both rows (`ComMS` and `ComMS2` each reading as an amount other
-    // than zero) neither formula computes or writes anything: the tab has
-    // one box for each place of the commission, and the rate would count
-    // both while the decomposition, the report row and the summary show
-    // one. The Bank of Italy
-    // formula stops when the credit line is empty or reads as zero ("0",
-    // "0,00", or no number at all): the grid is filled by then, nothing else
-    // is computed. When the rate table gives no threshold for the period's
-    // quarter, the rate is computed and the message says that threshold and
-    // excess are not (SceltaSoglia).
-    static QString formulaBancaItalia(ContoCorrenteDati &d, const RateTable &tabella, const QString &formatoImporti);
-
-    static QString formulaGlobale(ContoCorrenteDati &d, const RateTable &tabella, const QString &formatoImporti);
+    static Messaggio formulaGlobale(ContoCorrenteDati &d, const RateTable &tabella, const QString &formatoImporti);
 };

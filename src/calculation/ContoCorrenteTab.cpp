@@ -1108,6 +1108,13 @@ void ContoCorrenteTab::spostaCommissione()
 {
     CasellaTesto *interessi = casella(Casella::ComMS);
     CasellaTesto *spese = casella(Casella::ComMS2);
+    // With an amount in both boxes a move would write over one of them: both
+    // stay, and the message says to leave the commission in one box only.
+    if (PosizioneCommissione::presente(interessi->text()) && PosizioneCommissione::presente(spese->text())) {
+        const CalcoloVrn::Messaggio doppia = CalcoloVrn::messaggioCommissioneDoppia();
+        Dialogs::show(this, doppia.testo, doppia.titolo);
+        return;
+    }
     // Each of the two writes runs its box's change handling, also when the
     // box already holds that text, so the lines and the sums follow the box
     // left with a commission.
@@ -1139,10 +1146,10 @@ void ContoCorrenteTab::indebitamentoScelto()
 // then the formula's message, if any.
 void ContoCorrenteTab::calcola(Formula formula)
 {
-    QString messaggio;
+    CalcoloVrn::Messaggio messaggio;
     aggiorna([&](ContoCorrenteDati &d) { messaggio = formula(d, RateTable::instance(), formatoImporti()); });
-    if (!messaggio.isEmpty())
-        Dialogs::show(this, messaggio, CalcoloVrn::titolo(messaggio));
+    if (!messaggio.testo.isEmpty())
+        Dialogs::show(this, messaggio.testo, messaggio.titolo);
 }
 
 void ContoCorrenteTab::formulaBancaItalia()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CalcoloVrn.h"
 #include "ContoCorrenteDati.h"
 
 #include <QWidget>
@@ -145,7 +146,7 @@ private:
     // Runs `calcolo` on the tab's data and writes the result back.
     template <typename F>
     void aggiorna(F &&calcolo);
-    using Formula = QString (*)(ContoCorrenteDati &, const RateTable &, const QString &);
+    using Formula = CalcoloVrn::Messaggio (*)(ContoCorrenteDati &, const RateTable &, const QString &);
     void calcola(Formula formula);
 
     ContextHelp *help_;

@@ -31,7 +31,11 @@ std::array<QString, 4> GrigliaTassi::chiaviTrimestre(const QDate &dal)
     return chiavi;
 }
 
-void GrigliaTassi::azzera(ContoCorrenteDati &d)
+namespace {
+
+// All three brackets, and the means, back to "0": a quarter that the lookup
+// does not find shows no figure of an earlier calculation.
+void azzera(ContoCorrenteDati &d)
 {
     const QString zero = QStringLiteral("0");
     for (std::size_t fascia = 0; fascia < 3; ++fascia) {
@@ -43,8 +47,6 @@ void GrigliaTassi::azzera(ContoCorrenteDati &d)
     d.TSM2 = zero;
     d.TUM2 = zero;
 }
-
-namespace {
 
 // Column `colonna` (0 to 3) of one bracket from one average rate. An
 // average of 0 is no rate (a period typed with other categories only, or a

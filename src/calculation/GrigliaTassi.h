@@ -31,10 +31,6 @@ public:
     // the quarter digit and the four digits of the year (" 12011").
     static std::array<QString, 4> chiaviTrimestre(const QDate &dal);
 
-    // All three brackets, and the means, back to "0": a quarter that the
-    // lookup does not find shows no figure of an earlier calculation.
-    static void azzera(ContoCorrenteDati &d);
-
     // Fills the columns of the quarters found in the table, record by record
     // in ascending order (so the last record with a key wins).
     static Trovati cerca(ContoCorrenteDati &d, const std::array<QString, 4> &chiavi, const RateTable &tabella);
@@ -43,8 +39,9 @@ public:
     // the number of average boxes that are not "0" (at least 1).
     static void medie(ContoCorrenteDati &d);
 
-    // The grid of the period: the reset, the quarter keys, the lookup and
-    // the means, in this order. The reset comes with the filling, so a
-    // quarter the table lacks never shows an earlier calculation's figures.
+    // The grid of the period: the reset of all three brackets and the means
+    // to "0", the quarter keys, the lookup and the means, in this order. The
+    // reset comes with the filling, so a quarter the table lacks never shows
+    // an earlier calculation's figures.
     static Trovati compila(ContoCorrenteDati &d, const RateTable &tabella);
 };

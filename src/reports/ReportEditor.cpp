@@ -420,7 +420,7 @@ bool ReportEditor::righeSalvabili()
 {
     const QStringList tutte = righe();
     for (qsizetype i = 0; i < tutte.size(); ++i) {
-        const QString motivo = ReportFile::rigaNonSalvabile(tutte.at(i));
+        const QString motivo = ReportFile::rigaNonSalvabile(tutte.at(i), i + 1 == tutte.size());
         if (motivo.isEmpty())
             continue;
         Dialogs::show(this,

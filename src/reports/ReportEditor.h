@@ -94,8 +94,8 @@ private:
     bool salvabile(const QString &riga);
     // Whether every line of the list can be kept in a report file as it
     // stands; when one cannot (a line "Fine" read from another program's
-    // file would end the report there), a message names the first such line
-    // and why, and nothing is to be saved.
+    // file, with lines after it, would end the report there), a message
+    // names the first such line and why, and nothing is to be saved.
     bool righeSalvabili();
     void nessunaRigaCorrente();
     void abilitaSpostamenti(bool si);

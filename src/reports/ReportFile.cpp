@@ -25,9 +25,9 @@ bool ReportFile::chiude(const QString &riga)
     return senzaSpazi(riga) == fine();
 }
 
-QString ReportFile::rigaNonSalvabile(const QString &riga)
+QString ReportFile::rigaNonSalvabile(const QString &riga, bool ultima)
 {
-    if (chiude(riga)) {
+    if (chiude(riga) && !ultima) {
         return QStringLiteral("una riga \"Fine\" segna la fine del file del report, e riaprendolo le righe che la "
                               "seguono andrebbero perse");
     }

@@ -34,7 +34,10 @@ public:
     // enters a report list, and every line of a list before it is saved,
     // since a file written by another program may hold a line such as
     // " Fine ", which the reading keeps as the report's last line.
-    static QString rigaNonSalvabile(const QString &riga);
+    // `ultima`: the line is the last of the list to save, so a line that
+    // reads "Fine" once trimmed ends the report with no line after it to
+    // lose.
+    static QString rigaNonSalvabile(const QString &riga, bool ultima = false);
 
     static QByteArray contenuto(const QStringList &righe);
     static QStringList righe(const QByteArray &contenuto);

@@ -20,12 +20,8 @@ MainModule &MainModule::instance()
 
 void MainModule::reset()
 {
-    PercorsoDati.clear();
-    PercorsoReport.clear();
-    FormatoImporti.clear();
-    Imposta = RecImposta::maiScritto();
-    OpzStampa = RecOpzStampa::maiScritto();
-    finestre_.clear();
+    // The start values live in one place, the initialisers of the members.
+    *this = MainModule();
 }
 
 QString MainModule::cartellaDati()

@@ -16,7 +16,8 @@ class MainModule
 {
 public:
     static MainModule &instance();
-    // Back to the state at program start (tests use it).
+    // Back to the state at program start, as the members' initialisers give
+    // it (tests use it).
     void reset();
 
     QString PercorsoDati;

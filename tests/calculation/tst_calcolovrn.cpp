@@ -91,7 +91,7 @@ void TstCalcoloVrn::init()
 QString TstCalcoloVrn::calcola(bool globale, ContoCorrenteDati &d)
 {
     if (!globale)
-        return CalcoloVrn::formulaBancaItalia(d, t(), Euro);
+        return CalcoloVrn::formulaBancaItalia(d, t(), Euro).testo;
     CalcoloVrn::formulaGlobale(d, t(), Euro);
     return QString();
 }
@@ -134,7 +134,9 @@ void TstCalcoloVrn::bankCreditLineChecks()
     d.soglia = d.Diff = "1";
     d.TotalSpese = "5,00";
     d.disegno = ContoCorrenteDati::Disegno::Globale;
-    QCOMPARE(CalcoloVrn::formulaBancaItalia(d, t(), Euro), messaggio);
+    const CalcoloVrn::Messaggio m = CalcoloVrn::formulaBancaItalia(d, t(), Euro);
+    QCOMPARE(m.testo, messaggio);
+    QVERIFY(m.titolo.isEmpty()); // the program's title
     // the grid is filled, the reset has run, nothing else is computed
     QCOMPARE(d.TS[0][1], QStringLiteral("12,5"));
     QCOMPARE(d.TU[0][1], QStringLiteral("18,75"));
@@ -150,7 +152,7 @@ void TstCalcoloVrn::bankCreditLineChecks()
 void TstCalcoloVrn::bankInterestOnly()
 {
     ContoCorrenteDati d = esempio();
-    QVERIFY(CalcoloVrn::formulaBancaItalia(d, t(), Euro).isEmpty());
+    QVERIFY(CalcoloVrn::formulaBancaItalia(d, t(), Euro).testo.isEmpty());
     QCOMPARE(d.VrnTXT, QStringLiteral("10,000"));
     QCOMPARE(d.IntSc, QStringLiteral("10,000"));
     QCOMPARE(d.VRN2, QStringLiteral("10,000"));
@@ -400,10 +402,11 @@ void TstCalcoloVrn::zeroAverageIsNoRate()
     d.fido = d.Acc = "200.000,00";
     d.soglia = "1";
     d.Diff = "1";
-    const QString messaggio = globale ? CalcoloVrn::formulaGlobale(d, t(), Euro)
-                                      : CalcoloVrn::formulaBancaItalia(d, t(), Euro);
-    QCOMPARE(messaggio, QStringLiteral("La tabella dei tassi non ha tassi per la categoria di conto e l'accordato "
-                                       "scelti: tasso soglia e supero non sono calcolati."));
+    const CalcoloVrn::Messaggio messaggio = globale ? CalcoloVrn::formulaGlobale(d, t(), Euro)
+                                                    : CalcoloVrn::formulaBancaItalia(d, t(), Euro);
+    QVERIFY(messaggio.titolo.isEmpty());
+    QCOMPARE(messaggio.testo, QStringLiteral("La tabella dei tassi non ha tassi per la categoria di conto e "
+                                             "l'accordato scelti: tasso soglia e supero non sono calcolati."));
     // 1.000,00 × 36600 / 3.650.000,00
     QCOMPARE(d.VrnTXT, QStringLiteral("10,027"));
     QCOMPARE(d.TS[2][2], QStringLiteral("0"));
@@ -432,10 +435,11 @@ void TstCalcoloVrn::quarterWithoutRecord()
     d.TU[2].fill("6");
     d.soglia = "0";
     d.Diff = "10";
-    const QString messaggio = globale ? CalcoloVrn::formulaGlobale(d, t(), Euro)
-                                      : CalcoloVrn::formulaBancaItalia(d, t(), Euro);
-    QCOMPARE(messaggio, QStringLiteral("La tabella dei tassi non contiene il 1° trimestre 2010: tasso soglia e "
-                                       "supero non sono calcolati."));
+    const CalcoloVrn::Messaggio messaggio = globale ? CalcoloVrn::formulaGlobale(d, t(), Euro)
+                                                    : CalcoloVrn::formulaBancaItalia(d, t(), Euro);
+    QVERIFY(messaggio.titolo.isEmpty());
+    QCOMPARE(messaggio.testo, QStringLiteral("La tabella dei tassi non contiene il 1° trimestre 2010: tasso "
+                                             "soglia e supero non sono calcolati."));
     QCOMPARE(d.VrnTXT, QStringLiteral("10,000"));
     QVERIFY(d.soglia.isEmpty());
     QVERIFY(d.Diff.isEmpty());
@@ -583,7 +587,7 @@ void TstCalcoloVrn::globalJustOpened()
     ContoCorrenteDati d;
     d.dal = QDate(2011, 4, 1);
     d.categoria = CategoriaConto::ContoCorrente;
-    QCOMPARE(CalcoloVrn::formulaGlobale(d, t(), Euro),
+    QCOMPARE(CalcoloVrn::formulaGlobale(d, t(), Euro).testo,
              QStringLiteral("La tabella dei tassi non contiene il 2° trimestre 2011: tasso soglia e supero non sono "
                             "calcolati."));
     QCOMPARE(d.VrnTXT, QStringLiteral("0,000"));
@@ -626,11 +630,11 @@ void TstCalcoloVrn::commissionInBothRows()
     d.disegno = globale ? ContoCorrenteDati::Disegno::BancaItalia : ContoCorrenteDati::Disegno::Globale;
     const ContoCorrenteDati prima = d;
 
-    const QString messaggio = globale ? CalcoloVrn::formulaGlobale(d, t(), Euro)
-                                      : CalcoloVrn::formulaBancaItalia(d, t(), Euro);
-    QCOMPARE(messaggio, QStringLiteral("La commissione di massimo scoperto è scritta sia negli interessi sia nelle "
-                                       "spese: lasciala in una sola delle due caselle."));
-    QCOMPARE(CalcoloVrn::titolo(messaggio), QStringLiteral("ATTENZIONE"));
+    const CalcoloVrn::Messaggio messaggio = globale ? CalcoloVrn::formulaGlobale(d, t(), Euro)
+                                                    : CalcoloVrn::formulaBancaItalia(d, t(), Euro);
+    QCOMPARE(messaggio.testo, QStringLiteral("La commissione di massimo scoperto è scritta sia negli interessi sia "
+                                             "nelle spese: lasciala in una sola delle due caselle."));
+    QCOMPARE(messaggio.titolo, QStringLiteral("ATTENZIONE"));
     for (QString ContoCorrenteDati::*campo :
          {&ContoCorrenteDati::VrnTXT, &ContoCorrenteDati::soglia, &ContoCorrenteDati::Diff,
           &ContoCorrenteDati::TotalSpese, &ContoCorrenteDati::ASpese, &ContoCorrenteDati::totInt,
@@ -643,8 +647,6 @@ void TstCalcoloVrn::commissionInBothRows()
     QVERIFY(d.disegno == prima.disegno);
     QCOMPARE(d.Line22, prima.Line22);
     QCOMPARE(d.Line27, prima.Line27);
-    QCOMPARE(CalcoloVrn::titolo(QString()), QString());
-    QCOMPARE(CalcoloVrn::titolo(CalcoloVrn::messaggioAccordatoZero()), QString());
 }
 
 // A commission box holds a commission when its text reads as a number in
@@ -792,7 +794,7 @@ void TstCalcoloVrn::sideSumsKeepTheirOrder()
     if (globale)
         CalcoloVrn::formulaGlobale(d, t(), Euro);
     else
-        QVERIFY(CalcoloVrn::formulaBancaItalia(d, t(), Euro).isEmpty());
+        QVERIFY(CalcoloVrn::formulaBancaItalia(d, t(), Euro).testo.isEmpty());
     QCOMPARE(latoSpese ? d.TSpes : d.TInt, dalCalcolo);
     // the same components, placed again by the commission box
     if (latoSpese)

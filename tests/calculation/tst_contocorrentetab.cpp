@@ -66,8 +66,8 @@ private slots:
     void commissionInBothRows();
     void commissionMove_data();
     void commissionMove();
-    void commissionMoveOntoTheSameText_data();
-    void commissionMoveOntoTheSameText();
+    void commissionMoveKeepsBothAmounts_data();
+    void commissionMoveKeepsBothAmounts();
     void helpSentences();
     void everyControlHasItsName();
     void everyNamedControlHasItsSentence();
@@ -786,6 +786,10 @@ void TstContoCorrenteTab::commissionMove_data()
     QTest::newRow("to the charges") << "12,50" << "0" << "0" << "12,50" << true;
     QTest::newRow("back to the interest") << "0" << "3,00" << "3,00" << "0" << false;
     QTest::newRow("0,50 is a commission") << "0,50" << "0" << "0" << "0,50" << true;
+    // a box that reads as zero lets the other amount move
+    QTest::newRow("0,00 beside 3,00") << "0,00" << "3,00" << "3,00" << "0" << false;
+    QTest::newRow("empty beside 200,00") << "" << "200,00" << "200,00" << "0" << false;
+    QTest::newRow("12,50 beside 0,00") << "12,50" << "0,00" << "0" << "12,50" << true;
 }
 
 void TstContoCorrenteTab::commissionMove()
@@ -808,46 +812,65 @@ void TstContoCorrenteTab::commissionMove()
                             "avere il corretto valore"));
 }
 
-// The box that receives the commission may already hold the same text: its
-// placement still runs, so the lines follow the box that keeps a commission.
-// (A move back to the interest row onto the same text moves nothing: both
-// boxes then read as zero.)
-void TstContoCorrenteTab::commissionMoveOntoTheSameText_data()
+// With an amount in both boxes the move would write over one of them:
+// both stay, the lines and the sums as they were, and the message says to
+// leave the commission in one box only.
+void TstContoCorrenteTab::commissionMoveKeepsBothAmounts_data()
 {
     QTest::addColumn<QString>("interessi");
     QTest::addColumn<QString>("spese");
     QTest::addColumn<bool>("speseUltime"); // the charges box typed last
-    QTest::addColumn<QString>("dopoInteressi");
-    QTest::addColumn<bool>("latoSpese");
-    QTest::newRow("to the charges") << "5,00" << "5,00" << false << "0" << true;
-    QTest::newRow("0,50 typed last in the charges") << "0,50" << "0,50" << true << "0" << true;
+    QTest::newRow("100,00 and 200,00") << "100,00" << "200,00" << false;
+    QTest::newRow("the same amount in both") << "5,00" << "5,00" << false;
+    QTest::newRow("0,50 in both, the charges typed last") << "0,50" << "0,50" << true;
 }
 
-void TstContoCorrenteTab::commissionMoveOntoTheSameText()
+void TstContoCorrenteTab::commissionMoveKeepsBothAmounts()
 {
     QFETCH(QString, interessi);
     QFETCH(QString, spese);
     QFETCH(bool, speseUltime);
-    QFETCH(QString, dopoInteressi);
-    QFETCH(bool, latoSpese);
     box("IntSc")->setText(QStringLiteral("10,000"));
     box("CMSc")->setText(QStringLiteral("2,000"));
     box("SpeseSc")->setText(QStringLiteral("0,500"));
     if (speseUltime) {
-        box("ComMS")->setText(interessi);
-        box("ComMS2")->setText(spese);
+        type("ComMS", interessi);
+        type("ComMS2", spese);
     } else {
-        box("ComMS2")->setText(spese);
-        box("ComMS")->setText(interessi);
+        type("ComMS2", spese);
+        type("ComMS", interessi);
     }
+    QCOMPARE(text("ComMS"), interessi);
+    QCOMPARE(text("ComMS2"), spese);
     QCOMPARE(w("Line27")->isVisible(), speseUltime);
+    const QString tInt = text("TInt");
+    const QString tSpes = text("TSpes");
+    QCOMPARE(tInt, speseUltime ? QStringLiteral("10") : QStringLiteral("12"));
+
     click("cmscop");
-    QCOMPARE(text("ComMS"), dopoInteressi);
-    QCOMPARE(text("ComMS2"), latoSpese ? spese : QStringLiteral("0"));
-    QCOMPARE(w("Line27")->isVisible(), latoSpese);
-    QCOMPARE(w("Line22")->isVisible(), !latoSpese);
-    QCOMPARE(text("TInt"), latoSpese ? QStringLiteral("10") : QStringLiteral("12"));
-    QCOMPARE(text("TSpes"), latoSpese ? QStringLiteral("2,5") : QStringLiteral("0,5"));
+    QCOMPARE(text("ComMS"), interessi);
+    QCOMPARE(text("ComMS2"), spese);
+    QCOMPARE(w("Line27")->isVisible(), speseUltime);
+    QCOMPARE(w("Line22")->isVisible(), !speseUltime);
+    QCOMPARE(text("TInt"), tInt);
+    QCOMPARE(text("TSpes"), tSpes);
+    QCOMPARE(dialogs_->messages.size(), 1);
+    const Dialogs::Message &m = dialogs_->messages.first();
+    QCOMPARE(m.text, QStringLiteral("La commissione di massimo scoperto è scritta sia negli interessi sia nelle "
+                                    "spese: lasciala in una sola delle due caselle."));
+    QCOMPARE(m.title, QStringLiteral("ATTENZIONE"));
+    QCOMPARE(m.buttons, Dialogs::Buttons(Dialogs::Ok));
+    QCOMPARE(m.icon, Dialogs::NoIcon);
+
+    // One box emptied, the move goes as before.
+    type("ComMS2", QStringLiteral("0"));
+    dialogs_->messages.clear();
+    click("cmscop");
+    QCOMPARE(text("ComMS"), QStringLiteral("0"));
+    QCOMPARE(text("ComMS2"), interessi);
+    QVERIFY(w("Line27")->isVisible());
+    QCOMPARE(dialogs_->messages.size(), 1);
+    QVERIFY(dialogs_->messages.first().text.startsWith(QStringLiteral("Attenzione, lo spostamento delle CMS")));
 }
 
 void TstContoCorrenteTab::helpSentences()

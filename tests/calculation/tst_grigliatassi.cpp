@@ -301,19 +301,24 @@ void TstGrigliaTassi::unknownCategoryFillsNothing()
     QVERIFY((trovati == GrigliaTassi::Trovati{false, false, false, false}));
 }
 
+// A period the table lacks: every box of the three brackets goes back to
+// "0", and the means are those of no rate.
 void TstGrigliaTassi::resetIncludesThirdBracket()
 {
-    ContoCorrenteDati d;
+    aggiungi(periodo("12011", 10));
+    auto d = dati("Conto anticipi", QDate(2012, 1, 1));
     for (auto *riga : {&d.TS, &d.TU})
         for (auto &r : *riga)
             r.fill("5");
     d.TSM = d.TUM = d.TSM2 = d.TUM2 = "5";
-    GrigliaTassi::azzera(d);
-    QCOMPARE(d.TS[0][3], QStringLiteral("0"));
-    QCOMPARE(d.TU[1][0], QStringLiteral("0"));
-    QCOMPARE(d.TUM2, QStringLiteral("0"));
-    QCOMPARE(d.TS[2][0], QStringLiteral("0"));
-    QCOMPARE(d.TU[2][3], QStringLiteral("0"));
+    const GrigliaTassi::Trovati trovati = GrigliaTassi::compila(d, t());
+    QVERIFY((trovati == GrigliaTassi::Trovati{false, false, false, false}));
+    for (const auto *riga : {&d.TS, &d.TU})
+        for (std::size_t fascia = 0; fascia < 3; ++fascia)
+            for (std::size_t q = 0; q < 4; ++q)
+                QCOMPARE((*riga)[fascia][q], QStringLiteral("0"));
+    for (const QString &media : {d.TSM, d.TUM, d.TSM2, d.TUM2})
+        QCOMPARE(media, QStringLiteral(",000"));
 }
 
 void TstGrigliaTassi::countAboveTableSize()

@@ -88,6 +88,8 @@ private slots:
     void loadStopsAtFine();
     void saveRefusesALineThatWouldEndTheFile_data();
     void saveRefusesALineThatWouldEndTheFile();
+    void saveKeepsALastLineThatReadsFine_data();
+    void saveKeepsALastLineThatReadsFine();
     void loadCancelledOrUnopenable();
     void namedPipeIsNoReport_data();
     void namedPipeIsNoReport();
@@ -1093,17 +1095,17 @@ void TstReportEditor::saveRefusesALineThatWouldEndTheFile_data()
         QTest::addRow("%s, blanks around Fine, line added after it", p.name)
             << p.sede << QByteArray("prima\r\n Fine \r\npersa\r\n") << QStringList{"prima", " Fine "}
             << int(ReportEditor::InFondo) << 2 << " Fine ";
-        QTest::addRow("%s, blanks after Fine, line added above", p.name)
+        QTest::addRow("%s, blanks after Fine, line added after it", p.name)
             << p.sede << QByteArray("uno\r\ndue\r\nFine   \r\n") << QStringList{"uno", "due", "Fine   "}
-            << int(ReportEditor::InTesta) << 4 << "Fine   ";
+            << int(ReportEditor::InFondo) << 3 << "Fine   ";
     }
 }
 
 // A report file of another program may end with a line that reads "Fine"
 // only once trimmed: opened, it stays in the list as its last line. A save
-// of a list that holds it writes nothing (the lines after it would be lost
-// at the next opening) and names the line; the list stays as it is, and
-// once the line is taken out the save goes through.
+// of a list that holds it with a line after it writes nothing (that line
+// would be lost at the next opening) and names it; the list stays as it is,
+// and once the line is taken out the save goes through.
 void TstReportEditor::saveRefusesALineThatWouldEndTheFile()
 {
     QFETCH(Sede, sede);
@@ -1169,6 +1171,57 @@ void TstReportEditor::saveRefusesALineThatWouldEndTheFile()
     dialogs_->fileNames.enqueue(mine);
     press(e, ReportEditor::Carica);
     QCOMPARE(e->righe(), kept);
+}
+
+void TstReportEditor::saveKeepsALastLineThatReadsFine_data()
+{
+    QTest::addColumn<Sede>("sede");
+    QTest::addColumn<QByteArray>("file"); // written by another program
+    QTest::addColumn<QStringList>("opened");
+    const struct
+    {
+        Sede sede;
+        const char *name;
+    } places[] = {{Sede::Scheda, "tab"}, {Sede::Finestra, "window"}};
+    for (const auto &p : places) {
+        QTest::addRow("%s, blanks after Fine", p.name)
+            << p.sede << QByteArray("uno\r\ndue\r\nFine   \r\n") << QStringList{"uno", "due", "Fine   "};
+        QTest::addRow("%s, blanks around Fine", p.name)
+            << p.sede << QByteArray("prima\r\n Fine \r\n") << QStringList{"prima", " Fine "};
+    }
+}
+
+// Such a line that is still the list's last, a line added above it: the
+// save writes the list, and the file opens again as the list was, for
+// nothing follows the line to be lost.
+void TstReportEditor::saveKeepsALastLineThatReadsFine()
+{
+    QFETCH(Sede, sede);
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, opened);
+    ReportEditor *e = make(sede);
+    QVERIFY(e);
+    const QString other = folder() + QStringLiteral("altro.RKT");
+    write(other, file);
+    dialogs_->fileNames.enqueue(other);
+    press(e, ReportEditor::Carica);
+    QCOMPARE(e->righe(), opened);
+    e->testo->setText(QStringLiteral("dopo"));
+    press(e, ReportEditor::InTesta);
+    const QStringList saved = QStringList{"dopo"} + opened;
+    QCOMPARE(e->righe(), saved);
+
+    e->Nome->setText(QStringLiteral("mio"));
+    const QString mine = folder() + QStringLiteral("mio.RKT");
+    dialogs_->fileNames.enqueue(mine);
+    press(e, ReportEditor::Salva);
+    QVERIFY(dialogs_->messages.isEmpty());
+    QCOMPARE(read(mine), QByteArray("dopo\r\n") + file + QByteArray("Fine\r\n"));
+
+    e->List1->clear();
+    dialogs_->fileNames.enqueue(mine);
+    press(e, ReportEditor::Carica);
+    QCOMPARE(e->righe(), saved);
 }
 
 void TstReportEditor::loadCancelledOrUnopenable()

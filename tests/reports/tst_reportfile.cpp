@@ -127,26 +127,39 @@ void TstReportFile::lineThatCanBeKept_data()
 {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("named"); // what the reason names; empty when the line can be kept
+    QTest::addColumn<bool>("last");     // the list's last line, else one between two others
     const QString fine = QStringLiteral("una riga \"Fine\" segna la fine del file del report");
-    QTest::newRow("a report row") << ReportHeaders::TestataTrimestre().at(1) << QString();
+    QTest::newRow("a report row") << ReportHeaders::TestataTrimestre().at(1) << QString() << false;
     QTest::newRow("the code page's own letters") << QStringLiteral("Intestato: Niccolò, spese 5 € – «ok»")
-                                                  << QString();
-    QTest::newRow("empty") << QString() << QString();
-    QTest::newRow("Fine del mese") << QStringLiteral("Fine del mese") << QString();
-    QTest::newRow("Fine in other case") << QStringLiteral("FINE") << QString();
-    QTest::newRow("a tab before Fine") << QStringLiteral("\tFine") << QString();
-    QTest::newRow("Fine") << QStringLiteral("Fine") << fine;
-    QTest::newRow("Fine with blanks") << QStringLiteral("  Fine ") << fine;
-    QTest::newRow("a line feed inside") << QStringLiteral("prima\nseconda") << QString();
+                                                  << QString() << false;
+    QTest::newRow("empty") << QString() << QString() << false;
+    QTest::newRow("Fine del mese") << QStringLiteral("Fine del mese") << QString() << false;
+    QTest::newRow("Fine in other case") << QStringLiteral("FINE") << QString() << false;
+    QTest::newRow("a tab before Fine") << QStringLiteral("\tFine") << QString() << false;
+    QTest::newRow("Fine") << QStringLiteral("Fine") << fine << false;
+    QTest::newRow("Fine with blanks") << QStringLiteral("  Fine ") << fine << false;
+    QTest::newRow("a line feed inside") << QStringLiteral("prima\nseconda") << QString() << false;
     QTest::newRow("pasted from several lines") << QStringLiteral("prima\r\nFine\r\nseconda")
-                                               << QStringLiteral("un ritorno a capo");
-    QTest::newRow("L with stroke") << QStringLiteral("Intestato: Łukasz") << QStringLiteral("\"Ł\" (U+0141)");
-    QTest::newRow("greater or equal") << QStringLiteral("tasso ≥ soglia") << QStringLiteral("\"≥\" (U+2265)");
-    QTest::newRow("the first of two") << QStringLiteral("saldo → 0 ≥ 1") << QStringLiteral("\"→\" (U+2192)");
+                                               << QStringLiteral("un ritorno a capo") << false;
+    QTest::newRow("L with stroke") << QStringLiteral("Intestato: Łukasz") << QStringLiteral("\"Ł\" (U+0141)")
+                                   << false;
+    QTest::newRow("greater or equal") << QStringLiteral("tasso ≥ soglia") << QStringLiteral("\"≥\" (U+2265)")
+                                      << false;
+    QTest::newRow("the first of two") << QStringLiteral("saldo → 0 ≥ 1") << QStringLiteral("\"→\" (U+2192)")
+                                      << false;
     QTest::newRow("beyond the first 65536")
-        << QStringLiteral("nota ") + QString::fromUtf8("\xF0\x9F\x98\x80") << QStringLiteral("\"😀\" (U+1F600)");
+        << QStringLiteral("nota ") + QString::fromUtf8("\xF0\x9F\x98\x80") << QStringLiteral("\"😀\" (U+1F600)")
+        << false;
     QTest::newRow("half a pair alone") << QStringLiteral("a") + QChar(char16_t(0xd83d)) + QStringLiteral("b")
-                                       << QStringLiteral("il carattere U+D83D ");
+                                       << QStringLiteral("il carattere U+D83D ") << false;
+    // The last line has no line after it to lose, and the reading keeps it
+    // as it was; what would change the line itself still stops it.
+    QTest::newRow("last, blanks after Fine") << QStringLiteral("Fine   ") << QString() << true;
+    QTest::newRow("last, blanks around Fine") << QStringLiteral(" Fine ") << QString() << true;
+    QTest::newRow("last, pasted from several lines")
+        << QStringLiteral("prima\r\nFine ") << QStringLiteral("un ritorno a capo") << true;
+    QTest::newRow("last, L with stroke") << QStringLiteral("Fine Łukasz") << QStringLiteral("\"Ł\" (U+0141)")
+                                         << true;
 }
 
 // A line can be kept in a report file when it comes back from the file as
@@ -155,8 +168,11 @@ void TstReportFile::lineThatCanBeKept()
 {
     QFETCH(QString, line);
     QFETCH(QString, named);
-    const QString reason = ReportFile::rigaNonSalvabile(line);
-    const QStringList lines{QStringLiteral("prima"), line, QStringLiteral("dopo")};
+    QFETCH(bool, last);
+    const QString reason = ReportFile::rigaNonSalvabile(line, last);
+    QStringList lines{QStringLiteral("prima"), line};
+    if (!last)
+        lines << QStringLiteral("dopo");
     if (named.isEmpty()) {
         QVERIFY2(reason.isEmpty(), qPrintable(reason));
         QCOMPARE(ReportFile::righe(ReportFile::contenuto(lines)), lines);
