@@ -13,7 +13,20 @@ RegolaNumero::RegolaNumero(QLineEdit *box, std::function<void()> bip, int massim
     : QValidator(box), box_(box), bip_(std::move(bip)), massimo_(massimo), testo_(box->text())
 {
     connect(box, &QLineEdit::textChanged, this, [this](const QString &testo) { testo_ = testo; });
+    connect(box, &QLineEdit::selectionChanged, this, &RegolaNumero::segnaPosto);
+    connect(box, &QLineEdit::cursorPositionChanged, this, &RegolaNumero::segnaPosto);
+    segnaPosto();
     box->installEventFilter(this);
+}
+
+void RegolaNumero::segnaPosto()
+{
+    if (box_->hasSelectedText()) {
+        inizio_ = box_->selectionStart();
+        fine_ = box_->selectionEnd();
+    } else {
+        inizio_ = fine_ = box_->cursorPosition();
+    }
 }
 
 RegolaNumero *RegolaNumero::applica(QLineEdit *box, std::function<void()> bip, int massimo)
@@ -37,15 +50,24 @@ QValidator::State RegolaNumero::validate(QString &input, int &pos) const
     if (input == testo_ || !box_->isUndoAvailable() || box_->isRedoAvailable())
         return Acceptable;
 
-    // The piece that came in: what the new text holds between the part it
-    // shares with the old one at its start and the part it shares at its end.
-    const qsizetype corta = std::min(input.size(), testo_.size());
+    // The piece that came in: what took the place of the selection, or went
+    // in at the caret, when the new text keeps what stood around them; else
+    // (a deletion) what the new text holds between the part it shares with
+    // the old one at its start and the part it shares at its end.
     qsizetype inizio = 0;
-    while (inizio < corta && input.at(inizio) == testo_.at(inizio))
-        ++inizio;
     qsizetype fine = 0;
-    while (fine < corta - inizio && input.at(input.size() - 1 - fine) == testo_.at(testo_.size() - 1 - fine))
-        ++fine;
+    const QStringView prima(testo_);
+    if (inizio_ <= fine_ && fine_ <= prima.size() && input.size() >= inizio_ + (prima.size() - fine_)
+        && input.startsWith(prima.left(inizio_)) && input.endsWith(prima.mid(fine_))) {
+        inizio = inizio_;
+        fine = prima.size() - fine_;
+    } else {
+        const qsizetype corta = std::min(input.size(), prima.size());
+        while (inizio < corta && input.at(inizio) == prima.at(inizio))
+            ++inizio;
+        while (fine < corta - inizio && input.at(input.size() - 1 - fine) == prima.at(prima.size() - 1 - fine))
+            ++fine;
+    }
     const QString entrato = input.mid(inizio, input.size() - inizio - fine);
     if (entrato.isEmpty())
         return Acceptable; // characters deleted, nothing brought in

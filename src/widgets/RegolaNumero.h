@@ -48,9 +48,13 @@ private:
     // only `resto`; empty when the rule refuses it.
     QString ammesso(const QString &entrato, const QString &resto) const;
     void suona() const;
+    // Keeps the selection, or the caret, that the next piece replaces.
+    void segnaPosto();
 
     QLineEdit *box_;
     std::function<void()> bip_;
     int massimo_;
     QString testo_; // the box's text before the change that is being judged
+    qsizetype inizio_ = 0; // and the selection in it, or the caret
+    qsizetype fine_ = 0;
 };

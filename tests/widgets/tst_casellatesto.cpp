@@ -85,7 +85,8 @@ void TstCasellaTesto::filter()
     QCOMPARE(box.text(), text);
 }
 
-// A box that filters its keys with the beep, as the loan tab's amount box.
+// A box that filters its keys with the beep and keeps the number rule on
+// every other way in, as the loan tab's amount box.
 class BoxWithBeep : public QLineEdit
 {
 public:
@@ -404,6 +405,19 @@ void TstCasellaTesto::textsOfTheProgramStand()
     box.setText(QStringLiteral("1.234,50"));
     QCOMPARE(box.text(), QStringLiteral("1.234,50"));
     QVERIFY(box.hasAcceptableInput());
+    // What comes in is judged whole, even where it matches the text that it
+    // replaces but for a digit.
+    box.selectAll();
+    bringIn(&box, Route::ContextMenu, QStringLiteral("1.234,56"));
+    QCOMPARE(box.text(), QStringLiteral("1.234,50"));
+    box.setSelection(2, 3);
+    bringIn(&box, Route::CtrlV, QStringLiteral("34,"));
+    QCOMPARE(box.text(), QStringLiteral("1.234,50"));
+    box.setSelection(6, 2);
+    bringIn(&box, Route::InputMethod, QStringLiteral("75"));
+    QCOMPARE(box.text(), QStringLiteral("1.234,75"));
+    box.undo();
+    QCOMPARE(box.text(), QStringLiteral("1.234,50"));
     box.end(false);
     QTest::keyClicks(&box, QStringLiteral("7"));
     QCOMPARE(box.text(), QStringLiteral("1.234,507"));
