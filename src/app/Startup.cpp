@@ -4,6 +4,7 @@
 #include "MDIForm1.h"
 #include "shell/ProgramEnd.h"
 #include "Taeg.h"
+#include "widgets/InvioSuiPulsanti.h"
 #include "widgets/Pictures.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@ std::unique_ptr<MDIForm1> Startup::run()
     // A window without a picture of its own (the report windows, the
     // preview) shows the program's in its caption bar.
     QApplication::setWindowIcon(Pictures::icon(QStringLiteral("vrn")));
+    InvioSuiPulsanti::installa();
     auto main = std::make_unique<MDIForm1>();
     main->load();
     if (!ProgramEnd::requested())

@@ -4,8 +4,9 @@
 
 class MDIForm1;
 
-// The start of the program: the main window is created and loaded, then the
-// calculation window, the first window of the program, is shown in it.
+// The start of the program: Enter is made to press the focused button in
+// every window, the main window is created and loaded, then the calculation
+// window, the first window of the program, is shown in it.
 class Startup
 {
 public:

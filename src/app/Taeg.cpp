@@ -63,6 +63,9 @@ Taeg::Taeg(QWidget *parent) : QWidget(parent)
     help->setObjectName(QStringLiteral("help"));
     help->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     help->setAcceptRichText(false);
+    // The box stays editable, but Tab and Shift+Tab move on from it as from
+    // every other control instead of writing a tab into the help.
+    help->setTabChangesFocus(true);
     QFont helpFont(QStringLiteral("Arial"));
     helpFont.setPointSize(9);
     help->setFont(helpFont);

@@ -5,6 +5,7 @@
 #include "widgets/ContextHelp.h"
 #include "widgets/CursoreOccupato.h"
 #include "widgets/FiltroNumeri.h"
+#include "widgets/RegolaNumero.h"
 #include "common/Dialogs.h"
 #include "common/ItalianNumber.h"
 #include "common/LinePrinter.h"
@@ -89,10 +90,12 @@ void MutuoTab::costruisci()
     };
 
     txtImporto = box("txtImporto", Qt::AlignRight);
+    RegolaNumero::applica(txtImporto, [this] { suona(); });
     txtData = box("txtData", Qt::AlignHCenter, 10);
     anniX = box("anniX", Qt::AlignRight, 3);
     txtNumRate = box("txtNumRate", Qt::AlignRight, 3);
-    txtTasso = box("txtTasso", Qt::AlignRight, 6);
+    txtTasso = box("txtTasso", Qt::AlignRight);
+    RegolaNumero::applica(txtTasso, {}, 6);
     SpesaUT = box("SpesaUT", Qt::AlignRight, 0, QStringLiteral("0"));
     SpesaUT->setToolTip(QStringLiteral("inserire spese nn collegate alle rate"));
     SpesaM = box("SpesaM", Qt::AlignRight, 0, QStringLiteral("0"));

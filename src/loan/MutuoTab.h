@@ -73,7 +73,8 @@ public:
     void LostFocus(QLineEdit *txt);
 
 signals:
-    // A key refused by the amount filter sounded the system beep.
+    // A key or a piece of text refused by the amount filter sounded the
+    // system beep.
     void bip();
 
 protected:

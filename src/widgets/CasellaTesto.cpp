@@ -1,6 +1,7 @@
 #include "CasellaTesto.h"
 
 #include "FiltroNumeri.h"
+#include "RegolaNumero.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -8,6 +9,19 @@
 CasellaTesto::CasellaTesto(const QString &nome, const QString &testo, QWidget *parent) : QLineEdit(testo, parent)
 {
     setObjectName(nome);
+}
+
+void CasellaTesto::setFiltro(Filtro filtro)
+{
+    filtro_ = filtro;
+    RegolaNumero *regola = RegolaNumero::di(this);
+    if (filtro == Filtro::Importo && !regola) {
+        RegolaNumero::applica(this);
+    } else if (filtro != Filtro::Importo && regola) {
+        setValidator(nullptr);
+        delete regola;
+        setMaxLength(32767);
+    }
 }
 
 void CasellaTesto::keyPressEvent(QKeyEvent *event)

@@ -6,8 +6,9 @@
 // and tells when it is left.
 //
 // The amount filter: Enter moves the focus on as Tab does; the rest is the
-// number filter of FiltroNumeri.h, without a sound. The Enter filter only
-// moves on with Enter.
+// number filter of FiltroNumeri.h, without a sound, and whatever else enters
+// the box (a paste, the middle button, a drop) keeps the rule of
+// RegolaNumero.h. The Enter filter only moves on with Enter.
 //
 // `lasciata` is emitted after the box has lost the focus to another control
 // of the program (not when the window merely loses activation or a context
@@ -20,7 +21,7 @@ public:
 
     CasellaTesto(const QString &nome, const QString &testo, QWidget *parent = nullptr);
 
-    void setFiltro(Filtro filtro) { filtro_ = filtro; }
+    void setFiltro(Filtro filtro);
     Filtro filtro() const { return filtro_; }
 
 signals:

@@ -1,7 +1,5 @@
 #include "FiltroNumeri.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -16,20 +14,6 @@ bool filtraTastoNumero(QLineEdit *box, const QKeyEvent *key, const std::function
                 bip();
         }
     };
-    if (key->matches(QKeySequence::Paste) && !box->isReadOnly()) {
-        const QString incollato = QGuiApplication::clipboard()->text();
-        if (incollato.isEmpty())
-            return true;
-        QString resto = box->text();
-        if (box->hasSelectedText())
-            resto.remove(box->selectionStart(), box->selectedText().size());
-        const QString testo = testoDaIncollare(incollato, resto);
-        if (testo.isEmpty())
-            suona(1);
-        else
-            box->insert(testo);
-        return true;
-    }
     const TastoDigitato tasto = classificaTasto(key);
     if (tasto.genere == TastoDigitato::Genere::DellaCasella)
         return false;

@@ -16,12 +16,14 @@
 #include "reports/STP1.h"
 #include "reports/STP2.h"
 #include "settings/Form23.h"
+#include "loan/MutuoTab.h"
 #include "calendar/Calendario.h"
 #include "widgets/CasellaTesto.h"
 #include "widgets/Pictures.h"
 #include "shell/SystemCalculator.h"
 #include "support/ProgramFixture.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TextRoutes.h"
 #include "support/VrnIni.h"
 
 #include <QAction>
@@ -86,6 +88,10 @@ private slots:
     void arrangeIcons();
     void numberBoxesKeepTheEditingShortcuts_data();
     void numberBoxesKeepTheEditingShortcuts();
+    void numberBoxesKeepTheirRuleOnEveryRoute_data();
+    void numberBoxesKeepTheirRuleOnEveryRoute();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
     void printerSetUp();
     void calculatorThatCannotStart();
     void calculatorFromSettings();
@@ -1005,6 +1011,87 @@ void TstMDIForm1::numberBoxesKeepTheEditingShortcuts()
     QApplication::clipboard()->setText(QStringLiteral("3,25"));
     press(QKeySequence::Paste);
     QCOMPARE(b->text(), QStringLiteral("3,25"));
+}
+
+void TstMDIForm1::numberBoxesKeepTheirRuleOnEveryRoute_data()
+{
+    numberBoxesKeepTheEditingShortcuts_data();
+}
+
+void TstMDIForm1::numberBoxesKeepTheirRuleOnEveryRoute()
+{
+    // Whatever way a text comes into a number box of the windows (the
+    // context menu's paste, the middle button, a drop, Ctrl+V), it comes in
+    // whole when the box's filter takes it, else not at all; the loan
+    // amount sounds at each refusal as at a refused key.
+    QFETCH(QString, window);
+    QFETCH(QString, box);
+    start();
+    QWidget *form = open(window);
+    QVERIFY(form);
+    if (window == QLatin1String("Taeg") && box.startsWith(QLatin1String("txt")))
+        Forms::taeg().get()->SSTab1->setCurrentIndex(2);
+    auto *b = form->findChild<QLineEdit *>(box);
+    QVERIFY(b);
+    b->setFocus(Qt::OtherFocusReason);
+    b->selectAll();
+    QTest::keyClick(b, Qt::Key_Backspace);
+    QTest::keyClicks(b, QStringLiteral("12,5"));
+    QCOMPARE(b->text(), QStringLiteral("12,5"));
+    auto *loan = form->findChild<MutuoTab *>();
+    std::unique_ptr<QSignalSpy> beeps;
+    if (loan)
+        beeps = std::make_unique<QSignalSpy>(loan, &MutuoTab::bip);
+
+    const QString euro = QString::fromUtf8("3.650.000,00 €");
+    const std::pair<Route, QString> refused[] = {
+        {Route::ContextMenu, euro},
+        {Route::MiddleButton, euro},
+        {Route::Drop, euro},
+        {Route::ContextMenu, QStringLiteral("7,00abc9")},
+        {Route::MiddleButton, QStringLiteral("1.234,56x")},
+        {Route::Drop, QStringLiteral("10.000 euro")},
+        {Route::CtrlV, QString(40000, QLatin1Char('7'))},
+        {Route::ContextMenu, QString(40000, QLatin1Char('7'))},
+    };
+    for (const auto &[route, piece] : refused) {
+        b->end(false);
+        bringIn(b, route, piece);
+        QVERIFY2(b->text() == QLatin1String("12,5"), routeName(route));
+    }
+    if (beeps)
+        QCOMPARE(beeps->size(), box == QLatin1String("txtImporto") ? int(std::size(refused)) : 0);
+    b->end(false);
+    bringIn(b, Route::ContextMenu, QStringLiteral("75"));
+    QCOMPARE(b->text(), QStringLiteral("12,575"));
+}
+
+void TstMDIForm1::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("rate table, Cancella immissione") << "usurari" << "Pulisci";
+    QTest::newRow("report window, header") << "STP2" << "SSCommand7";
+    QTest::newRow("settings, Uscita") << "Form23" << "Command3D8";
+}
+
+void TstMDIForm1::enterPressesTheFocusedButton()
+{
+    // Enter on a focused button of any window presses it, once.
+    QFETCH(QString, window);
+    QFETCH(QString, button);
+    start();
+    QWidget *form = open(window);
+    QVERIFY(form);
+    auto *b = form->findChild<QAbstractButton *>(button);
+    QVERIFY(b);
+    QApplication::setActiveWindow(main_.get());
+    QVERIFY(QTest::qWaitForWindowActive(main_.get()));
+    b->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), b);
+    QSignalSpy clicks(b, &QAbstractButton::clicked);
+    QTest::keyClick(b, Qt::Key_Return);
+    QCOMPARE(clicks.size(), 1);
 }
 
 void TstMDIForm1::printerSetUp()

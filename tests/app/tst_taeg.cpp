@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolButton>
@@ -58,6 +59,10 @@ private slots:
     void unreachableStartPageChangesNothing();
     void firstRunAmountsKeepTheirCents_data();
     void firstRunAmountsKeepTheirCents();
+    void tabLeavesTheHelpBox_data();
+    void tabLeavesTheHelpBox();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
 
 private:
     void start();
@@ -370,6 +375,82 @@ void TstTaeg::firstRunAmountsKeepTheirCents()
     QTest::keyClicks(box, QStringLiteral("12,49"));
     QTest::keyClick(box, Qt::Key_Tab);
     QCOMPARE(box->text(), shown);
+}
+
+void TstTaeg::tabLeavesTheHelpBox_data()
+{
+    // The key pressed in the help box and the control it moves the focus to
+    // (empty: any control but the help box).
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("Tab") << Qt::KeyboardModifiers() << "SSCommand1";
+    QTest::newRow("Shift+Tab") << Qt::KeyboardModifiers(Qt::ShiftModifier) << "";
+}
+
+void TstTaeg::tabLeavesTheHelpBox()
+{
+    // Tab and Shift+Tab move on from the help box as from every other
+    // control; the box stays editable.
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, next);
+    start();
+    Taeg *t = taeg();
+    QApplication::setActiveWindow(main_.get());
+    QVERIFY(QTest::qWaitForWindowActive(main_.get()));
+    t->help->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), t->help);
+    const QString help = t->help->toPlainText();
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+    QVERIFY(QApplication::focusWidget() != t->help);
+    if (!next.isEmpty())
+        QCOMPARE(QApplication::focusWidget()->objectName(), next);
+    QCOMPARE(t->help->toPlainText(), help);
+
+    QVERIFY(!t->help->isReadOnly());
+    t->help->setFocus(Qt::TabFocusReason);
+    t->help->moveCursor(QTextCursor::End);
+    QTest::keyClicks(t->help, QStringLiteral("x"));
+    QCOMPARE(t->help->toPlainText(), help + QLatin1Char('x'));
+}
+
+void TstTaeg::enterPressesTheFocusedButton_data()
+{
+    // The button, the tab it stands on and the Enter key pressed on it.
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    const Qt::KeyboardModifiers keypad(Qt::KeypadModifier);
+    QTest::newRow("Formula Banca d'Italia") << "OK" << 0 << Qt::Key_Return << Qt::KeyboardModifiers();
+    QTest::newRow("Formula globale, keypad") << "Command9" << 0 << Qt::Key_Enter << keypad;
+    QTest::newRow("giorni >>") << "Command8" << 0 << Qt::Key_Return << Qt::KeyboardModifiers();
+    QTest::newRow("commission move") << "cmscop" << 0 << Qt::Key_Return << Qt::KeyboardModifiers();
+    QTest::newRow("report row") << "Via" << 0 << Qt::Key_Return << Qt::KeyboardModifiers();
+    QTest::newRow("report tab's header") << "SSCommand10" << 1 << Qt::Key_Return << Qt::KeyboardModifiers();
+    QTest::newRow("Conferma of the loan tab") << "CmdCalcola" << 2 << Qt::Key_Return << Qt::KeyboardModifiers();
+    QTest::newRow("Uscita") << "SSCommand1" << 0 << Qt::Key_Enter << keypad;
+}
+
+void TstTaeg::enterPressesTheFocusedButton()
+{
+    // Enter on a focused button presses it, once, as Space does.
+    QFETCH(QString, button);
+    QFETCH(int, tab);
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    start();
+    Taeg *t = taeg();
+    QApplication::setActiveWindow(main_.get());
+    QVERIFY(QTest::qWaitForWindowActive(main_.get()));
+    t->SSTab1->setCurrentIndex(tab);
+    auto *b = t->findChild<QAbstractButton *>(button);
+    QVERIFY(b);
+    b->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), b);
+    QSignalSpy clicks(b, &QAbstractButton::clicked);
+    QTest::keyClick(b, key, modifiers);
+    QCOMPARE(clicks.size(), 1);
 }
 
 QTEST_MAIN(TstTaeg)

@@ -1,5 +1,7 @@
 #include "widgets/CasellaTesto.h"
 #include "widgets/FiltroNumeri.h"
+#include "widgets/RegolaNumero.h"
+#include "support/TextRoutes.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -22,6 +24,11 @@ private slots:
     void pasteGoesThroughTheFilter_data();
     void pasteGoesThroughTheFilter();
     void enterMovesOn();
+    void everyRouteKeepsTheRule_data();
+    void everyRouteKeepsTheRule();
+    void aPieceTooLongForTheBoxIsRefusedWhole_data();
+    void aPieceTooLongForTheBoxIsRefusedWhole();
+    void textsOfTheProgramStand();
 };
 
 struct Key
@@ -78,10 +85,12 @@ void TstCasellaTesto::filter()
     QCOMPARE(box.text(), text);
 }
 
-// A box that filters its keys with the beep, as the loan tab's amount box.
+// A box that filters its keys with the beep and keeps the number rule on
+// every other way in, as the loan tab's amount box.
 class BoxWithBeep : public QLineEdit
 {
 public:
+    BoxWithBeep() { RegolaNumero::applica(this, [this] { ++beeps; }); }
     int beeps = 0;
 
 protected:
@@ -274,6 +283,172 @@ void TstCasellaTesto::enterMovesOn()
     QTest::keyClick(first, Qt::Key_Return);
     QVERIFY(second->hasFocus());
     QCOMPARE(left.size(), 1);
+}
+
+void TstCasellaTesto::everyRouteKeepsTheRule_data()
+{
+    // The box's text with the caret at its end, what comes in, by which
+    // route; the text after it. The box keeps its text and sounds where it
+    // sounds at a refused key when it refuses what comes.
+    QTest::addColumn<bool>("withBeep");
+    QTest::addColumn<Route>("route");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("piece");
+    QTest::addColumn<QString>("text");
+    for (const bool withBeep : {false, true}) {
+        for (const Route route :
+             {Route::CtrlV, Route::ContextMenu, Route::MiddleButton, Route::Drop, Route::InputMethod}) {
+            auto row = [&](const char *name) -> QTestData & {
+                return QTest::addRow("%s, %s: %s", withBeep ? "with the beep" : "calculation window",
+                                     routeName(route), name)
+                    << withBeep << route;
+            };
+            row("a figure") << "" << "1234,56" << "1234,56";
+            row("digits after a comma") << "12," << "75" << "12,75";
+            row("blanks around a figure") << "" << " 200000\n" << "200000";
+            row("an amount in euro as written") << "" << QString::fromUtf8("3.650.000,00 €") << "";
+            row("letters inside a figure") << "" << "7,00abc9" << "";
+            row("a figure and a letter") << "" << "1.234,56x" << "";
+            row("a figure and a word") << "" << "10.000 euro" << "";
+            row("a full stop alone") << "12" << "." << "12";
+            row("a digit after the box's comma") << "1,5" << "2" << "1,52";
+            row("a comma beside the box's one") << "1,5" << "," << "1,5";
+            row("a minus sign") << "5" << "-" << "5";
+            row("a blank") << "5" << " " << "5";
+        }
+    }
+}
+
+void TstCasellaTesto::everyRouteKeepsTheRule()
+{
+    QFETCH(bool, withBeep);
+    QFETCH(Route, route);
+    QFETCH(QString, start);
+    QFETCH(QString, piece);
+    QFETCH(QString, text);
+    const bool refused = text == start;
+
+    const std::unique_ptr<QLineEdit> box = filteredBox(withBeep, start);
+    box->resize(200, 24);
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    box->setFocus();
+    box->end(false);
+    const bool dropTaken = bringIn(box.get(), route, piece);
+    QCOMPARE(box->text(), text);
+    QCOMPARE(beepsOf(box.get()), withBeep && refused ? 1 : 0);
+    // A refused drop is not taken at all: one taken and then undone would
+    // let the source of a move delete what was dragged.
+    if (route == Route::Drop)
+        QCOMPARE(dropTaken, !refused);
+}
+
+void TstCasellaTesto::aPieceTooLongForTheBoxIsRefusedWhole_data()
+{
+    // The boxes hold 32,767 characters: a piece that would make the text
+    // longer is refused whole, never cut to what fits.
+    QTest::addColumn<bool>("withBeep");
+    QTest::addColumn<Route>("route");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<bool>("taken");
+    for (const bool withBeep : {false, true}) {
+        for (const Route route : {Route::CtrlV, Route::ContextMenu, Route::MiddleButton, Route::Drop}) {
+            auto row = [&](const char *name) -> QTestData & {
+                return QTest::addRow("%s, %s: %s", withBeep ? "with the beep" : "calculation window",
+                                     routeName(route), name)
+                    << withBeep << route;
+            };
+            row("40,000 digits") << "" << 40000 << false;
+            row("as many digits as the box holds") << "" << 32767 << true;
+            row("one digit too many") << "" << 32768 << false;
+            row("one digit too many beside a figure") << "12" << 32766 << false;
+        }
+    }
+}
+
+void TstCasellaTesto::aPieceTooLongForTheBoxIsRefusedWhole()
+{
+    QFETCH(bool, withBeep);
+    QFETCH(Route, route);
+    QFETCH(QString, start);
+    QFETCH(int, digits);
+    QFETCH(bool, taken);
+
+    const std::unique_ptr<QLineEdit> box = filteredBox(withBeep, start);
+    box->resize(200, 24);
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    box->setFocus();
+    box->end(false);
+    const QString piece(digits, QLatin1Char('7'));
+    bringIn(box.get(), route, piece);
+    QCOMPARE(box->text().size(), taken ? start.size() + digits : start.size());
+    QCOMPARE(beepsOf(box.get()), withBeep && !taken ? 1 : 0);
+
+    // And no typed key goes beyond the limit either.
+    if (taken) {
+        QTest::keyClick(box.get(), Qt::Key_5);
+        QCOMPARE(box->text().size(), start.size() + digits);
+    }
+}
+
+void TstCasellaTesto::textsOfTheProgramStand()
+{
+    // What the program writes stands as written, its thousands separators
+    // and all, and the user's edits on top of it keep the rule.
+    CasellaTesto box(QStringLiteral("NumeriD"), QString());
+    box.setFiltro(CasellaTesto::Filtro::Importo);
+    box.resize(200, 24);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    box.setText(QStringLiteral("1.234,50"));
+    QCOMPARE(box.text(), QStringLiteral("1.234,50"));
+    QVERIFY(box.hasAcceptableInput());
+    // What comes in is judged whole, even where it matches the text that it
+    // replaces but for a digit.
+    box.selectAll();
+    bringIn(&box, Route::ContextMenu, QStringLiteral("1.234,56"));
+    QCOMPARE(box.text(), QStringLiteral("1.234,50"));
+    box.setSelection(2, 3);
+    bringIn(&box, Route::CtrlV, QStringLiteral("34,"));
+    QCOMPARE(box.text(), QStringLiteral("1.234,50"));
+    box.setSelection(6, 2);
+    bringIn(&box, Route::InputMethod, QStringLiteral("75"));
+    QCOMPARE(box.text(), QStringLiteral("1.234,75"));
+    box.undo();
+    QCOMPARE(box.text(), QStringLiteral("1.234,50"));
+    box.end(false);
+    QTest::keyClicks(&box, QStringLiteral("7"));
+    QCOMPARE(box.text(), QStringLiteral("1.234,507"));
+    bringIn(&box, Route::ContextMenu, QStringLiteral("abc"));
+    QCOMPARE(box.text(), QStringLiteral("1.234,507"));
+    bringIn(&box, Route::InputMethod, QStringLiteral("x"));
+    QCOMPARE(box.text(), QStringLiteral("1.234,507"));
+
+    // Undo brings back what the box held, the program's text included, and
+    // a refused piece after it is still refused.
+    box.selectAll();
+    QTest::keyClick(&box, Qt::Key_Delete);
+    QCOMPARE(box.text(), QString());
+    box.undo();
+    QCOMPARE(box.text(), QStringLiteral("1.234,507"));
+    bringIn(&box, Route::MiddleButton, QStringLiteral("9 euro"));
+    QCOMPARE(box.text(), QStringLiteral("1.234,507"));
+    box.undo();
+    QCOMPARE(box.text(), QStringLiteral("1.234,50"));
+    box.redo();
+    QCOMPARE(box.text(), QStringLiteral("1.234,507"));
+    box.end(false);
+    bringIn(&box, Route::ContextMenu, QStringLiteral(",5"));
+    QCOMPARE(box.text(), QStringLiteral("1.234,507"));
+    bringIn(&box, Route::ContextMenu, QStringLiteral("5"));
+    QCOMPARE(box.text(), QStringLiteral("1.234,5075"));
+
+    // A text longer than the box holds, written by the program, stays whole.
+    const QString lungo(40000, QLatin1Char('1'));
+    box.setText(lungo);
+    QCOMPARE(box.text(), lungo);
 }
 
 QTEST_MAIN(TstCasellaTesto)
