@@ -456,10 +456,16 @@ void MutuoTab::StampaPiano()
         return;
     const QStringList righe = righePiano();
     LinePrinter &printer = LinePrinter::instance();
-    if (!PlanPrinting::stampa(righe, printer)) {
+    const QString stampato = QStringLiteral("il piano d'ammortamento");
+    if (!stampaSulFile(this, printer, stampato))
+        return;
+    CursoreOccupato occupato;
+    const bool fatto = PlanPrinting::stampa(righe, printer);
+    occupato.lascia();
+    if (!fatto) {
         // The tab's messages end their lines as its other messages do.
         const QString testo =
-            stampaFallita(QStringLiteral("il piano d'ammortamento"), printer.errorString(), Crlf);
+            stampaFallita(stampato, printer.errorString(), Crlf);
         Dialogs::show(this, testo, Attenzione, Dialogs::Ok, Dialogs::Critical);
     }
 }

@@ -248,6 +248,9 @@ void TstQtLinePrinter::printPages(LinePrinter &p, int pages, int lines, int widt
 {
     p.setCountedPages(counted);
     p.setFont(QStringLiteral("Courier New"), 12, true);
+    // The table's own layout: its rows, and its lines a page where it
+    // counts them.
+    p.setLayout(row(1, 1, width), counted ? lines : 0);
     for (int page = 1; page <= pages; ++page) {
         if (page > 1)
             p.newPage();
@@ -411,11 +414,24 @@ void TstQtLinePrinter::linesWiderThanTheSheetContinue()
     RecordedPrinter recorded(p);
     recorded.setCountedPages(counted);
     recorded.setFont(QStringLiteral("Courier New"), 12, true);
+    recorded.setLayout(row(1, 1, width), counted ? 10 : 0);
     for (int page = 1; page <= 2; ++page) {
         if (page > 1)
             recorded.newPage();
-        for (int line = 1; line <= 10; ++line)
-            recorded.printLine(page == 1 && line == 5 && note > 0 ? text : row(page, line, width));
+        for (int line = 1; line <= 10; ++line) {
+            const QString l = page == 1 && line == 5 && note > 0 ? text : row(page, line, width);
+            if (!counted) {
+                recorded.printLine(l);
+                continue;
+            }
+            // A document that counts its pages prints row by row and ends a
+            // page where its sheet is full.
+            for (const QString &r : recorded.rows(l)) {
+                if (!recorded.fitsSheet({r}))
+                    recorded.newPage();
+                recorded.printLine(r);
+            }
+        }
     }
     QVERIFY2(recorded.endDoc(), qPrintable(p.errorString()));
     const RecordingPrinter::Document &doc = recorded.record.documents.first();
