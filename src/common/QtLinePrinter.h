@@ -31,14 +31,16 @@ class QPrinter;
 //
 // The size of a print. The whole document prints in one size of its fonts,
 // each made smaller in the same proportion, and it is set by the document's
-// own layout alone, as setLayout gives it: the largest size, in steps of
-// SizeStep points, at which the widest line of that layout fits the
-// printable width and, where a page's lines are given, the lines already on
-// the page and that many more, one row each, fit the printable height; the
-// font of the layout goes no lower than SmallestPointSize (a font chosen
-// smaller keeps its own). The fonts as chosen where they fit. A document
-// that gives no layout prints in its fonts as chosen. Nothing else sets
-// the size: no line printed, however long, and no number of long lines.
+// own layout alone, as setLayout gives it: the fonts as chosen where the
+// layout fits them, else the largest smaller size of the layout's font, in
+// steps of SizeStep points down to SmallestPointSize, at which the widest
+// line of the layout fits the printable width and, where a page's lines are
+// given, the lines already on the page and that many more, one row each,
+// fit the printable height; SmallestPointSize where even that does not fit.
+// No font is made smaller than SmallestPointSize (one chosen smaller keeps
+// its own size). A document that gives no layout prints in its fonts as
+// chosen. Nothing else sets the size: no line printed, however long, and no
+// number of long lines.
 //
 // Long lines. A line wider than the printable width at that size, typed by
 // the user or read from a file, continues on the following rows at the same
