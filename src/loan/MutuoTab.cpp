@@ -10,6 +10,7 @@
 #include "common/LinePrinter.h"
 #include "common/NumberFormat.h"
 #include "common/StampaFallita.h"
+#include "common/StampaSulFile.h"
 
 #include <QApplication>
 #include <QDate>

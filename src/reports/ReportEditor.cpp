@@ -9,6 +9,7 @@
 #include "common/Dialogs.h"
 #include "common/LinePrinter.h"
 #include "common/StampaFallita.h"
+#include "common/StampaSulFile.h"
 #include "common/Twips.h"
 #include "common/Testo.h"
 #include "shell/MainModule.h"
