@@ -97,7 +97,13 @@ QList<Piece> pieces(const QString &text, const QFont &font, QPaintDevice *device
             break;
         for (qsizetype i = 0; i < take; ++i)
             result.append(got.at(i));
-        from = got.at(take - 1).start + got.at(take - 1).length;
+        const qsizetype next = got.at(take - 1).start + got.at(take - 1).length;
+        if (next <= from) {
+            // Rows that take nothing: the rest on one row, never a loop.
+            result.append(Piece{from, text.size() - from});
+            break;
+        }
+        from = next;
     }
     return result;
 }
