@@ -27,24 +27,26 @@ public:
     virtual void setFont(const QString &name, double pointSize, bool bold) = 0;
     // Whether this document counts its pages: it breaks them itself with
     // newPage() after a set number of lines, and each page it counts must be
-    // one sheet. The printer then prints the whole document in a smaller size
-    // of its fonts where a page would not fit the sheet in theirs, to no less
-    // than 6 points; a document whose pages do not fit a sheet even then
-    // breaks them earlier (see fitsSheet). A document that counts none (the
-    // default) runs on to a new sheet where a sheet is full. Either way a
-    // line wider than the sheet continues on the next lines: where the
-    // document's ordinary lines are too wide (a table wider than the sheet)
-    // the whole document prints smaller, to no less than 6 points; a line
-    // much wider than the others (a long note) does not make it smaller.
-    // Holds for this document only; the fonts chosen stay as they were
-    // chosen.
+    // one sheet, which it keeps by asking fitsSheet before each row. A
+    // document that counts none (the default) runs on to a new sheet where
+    // a sheet is full. Holds for this document only.
     virtual void setCountedPages(bool counted) = 0;
+    // What sets the document's size: the widest line of its own layout in
+    // the current font, and, where it counts its pages, the lines of its
+    // fullest page in the current font after those already printed on the
+    // current page (0: the height sets nothing). Given before the lines it
+    // sizes. The rule this size follows, and what a document that gives
+    // none prints in, is written once, in QtLinePrinter.h.
+    virtual void setLayout(const QString &widest, int pageLines) = 0;
+    // The rows a line prints on in the current font at the document's size:
+    // the line itself where it fits the sheet's width, else the pieces it
+    // continues on. A document that counts its pages prints these one by
+    // one, so that its page may end between two of them.
+    virtual QStringList rows(const QString &line) = 0;
     // Whether the current page, with these lines after what it holds (in
-    // the current font), still fits one sheet with the current font at the
-    // smallest size (and the page's other fonts in proportion to it), a
-    // line that continues counted as the lines it takes. A document that
-    // counts its pages asks it before a line, to end the page early where
-    // the sheet is full. Always true where the printer knows no sheet.
+    // the current font), still fits one sheet at the document's size, a
+    // line that continues counted as the rows it takes. Always true where
+    // the printer knows no sheet.
     virtual bool fitsSheet(const QStringList &lines) = 0;
     virtual void printLine(const QString &line) = 0;
     virtual void newPage() = 0;
@@ -52,6 +54,9 @@ public:
     // point since the document started (errorString says why).
     virtual bool endDoc() = 0;
     virtual QString errorString() const = 0;
+    // The existing file the next document would replace (a print into a
+    // PDF file that is already there); empty for a printer or a new file.
+    virtual QString replacedFile() const = 0;
 
     static LinePrinter &instance();
     // Replaces the printer (tests); nullptr puts the real one back. The

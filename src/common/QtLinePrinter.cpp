@@ -4,18 +4,20 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 QtLinePrinter *living = nullptr;
 
-// A font of the document at a scale of its size: never below the smallest
-// size, unless it was chosen smaller. A scale of 0 gives every font its
-// smallest size.
+// A font at a scale of its size: never below the smallest size, unless it
+// was chosen smaller.
 QFont scaled(const QFont &font, double scale)
 {
     if (scale >= 1)
@@ -50,60 +52,58 @@ double advance(const QFontMetricsF &metrics, QStringView text)
     return total + metrics.horizontalAdvance(text.toString());
 }
 
-// How many characters of `line` from `from` fit the width after `indent`:
-// at least one (or a whole surrogate pair), so that every row takes some.
-qsizetype fitting(const QString &line, qsizetype from, const QString &indent, const QFontMetricsF &metrics,
-                  double width)
+// Where a row ends: the start and length of its piece of the line.
+struct Piece
 {
-    const qsizetype rest = line.size() - from;
-    const auto fits = [&](qsizetype n) { return metrics.horizontalAdvance(indent + line.mid(from, n)) <= width; };
-    // Double the piece until it no longer fits, then halve the gap: the
-    // time goes with the row's length, not the line's.
-    qsizetype good = 0;
-    qsizetype bad = rest + 1;
-    for (qsizetype n = 64;; n *= 2) {
-        const qsizetype k = std::min(n, rest);
-        if (!fits(k)) {
-            bad = k;
+    qsizetype start = 0;
+    qsizetype length = 0;
+};
+
+// The pieces of `text` that fill rows `first` wide, then rows `width` wide,
+// broken after the last blank that fits (inside a word only where the word
+// is longer than a row), as Qt's own text layout breaks them. Laid out a
+// part at a time, so that the time and memory go with the line's length and
+// no width adds up past what the layout can hold; a part's last row, which
+// the part may have cut, is laid out again with the next part.
+QList<Piece> pieces(const QString &text, const QFont &font, QPaintDevice *device, double first, double width)
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QList<Piece> result;
+    qsizetype from = 0;
+    qsizetype part = 4096;
+    while (from < text.size()) {
+        const qsizetype end = std::min(text.size(), from + part);
+        QTextLayout layout(text.sliced(from, end - from), font, device);
+        layout.setTextOption(option);
+        layout.setCacheEnabled(false);
+        QList<Piece> got;
+        layout.beginLayout();
+        for (QTextLine row = layout.createLine(); row.isValid(); row = layout.createLine()) {
+            row.setLineWidth(result.isEmpty() && got.isEmpty() ? first : width);
+            got.append(Piece{from + row.textStart(), row.textLength()});
+        }
+        layout.endLayout();
+        qsizetype take = got.size();
+        if (end < text.size()) {
+            if (take <= 1) {
+                // One row longer than the part: a larger part.
+                part *= 2;
+                continue;
+            }
+            --take;
+        }
+        if (take == 0)
+            break;
+        for (qsizetype i = 0; i < take; ++i)
+            result.append(got.at(i));
+        const qsizetype next = got.at(take - 1).start + got.at(take - 1).length;
+        if (next <= from) {
+            // Rows that take nothing: the rest on one row, never a loop.
+            result.append(Piece{from, text.size() - from});
             break;
         }
-        good = k;
-        if (k == rest)
-            break;
-    }
-    while (bad - good > 1) {
-        const qsizetype middle = good + (bad - good) / 2;
-        (fits(middle) ? good : bad) = middle;
-    }
-    if (good < rest && good > 0 && line.at(from + good).isLowSurrogate())
-        --good;
-    if (good == 0)
-        good = line.at(from).isHighSurrogate() && rest > 1 ? 2 : 1;
-    return good;
-}
-
-// The rows a line prints on a printable area `width` wide: the line where it
-// fits, else as many pieces as it needs, each as long as fits; the pieces
-// after the first start with the line's own leading blanks (where those take
-// no more than half the width), so that it continues under its own start.
-QStringList rows(const QString &text, const QFontMetricsF &metrics, double width)
-{
-    const QString line = printed(text);
-    if (line.isEmpty() || advance(metrics, line) <= width)
-        return {line};
-    qsizetype lead = 0;
-    while (lead < line.size() && line.at(lead) == QLatin1Char(' '))
-        ++lead;
-    QString indent = line.left(lead);
-    if (advance(metrics, indent) > width / 2)
-        indent.clear();
-    QStringList result;
-    QString before; // none before the first piece
-    for (qsizetype from = 0; from < line.size();) {
-        const qsizetype n = fitting(line, from, before, metrics, width);
-        result << before + line.mid(from, n);
-        from += n;
-        before = indent;
+        from = next;
     }
     return result;
 }
@@ -187,11 +187,25 @@ QPageLayout::Orientation QtLinePrinter::orientation(const Page &page, QPageLayou
     return *page.orientation == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
+QPageLayout::Orientation QtLinePrinter::current()
+{
+    const QPageLayout::Orientation own = printer()->pageLayout().orientation();
+    return pages_.isEmpty() ? orientation(Page{orientation_, {}}, own) : orientation(pages_.last(), own);
+}
+
 QRectF QtLinePrinter::area(QPageLayout::Orientation orientation)
 {
     QPageLayout layout = printer()->pageLayout();
     layout.setOrientation(orientation);
     return layout.paintRectPixels(printer()->resolution());
+}
+
+QString QtLinePrinter::replacedFile() const
+{
+    if (!printer_ || printer_->outputFormat() != QPrinter::PdfFormat)
+        return QString();
+    const QString file = printer_->outputFileName();
+    return !file.isEmpty() && QFileInfo::exists(file) ? file : QString();
 }
 
 void QtLinePrinter::setOrientation(Orientation orientation)
@@ -210,21 +224,10 @@ void QtLinePrinter::setFont(const QString &name, double pointSize, bool bold)
     fontChosen_ = true;
 }
 
-void QtLinePrinter::setCountedPages(bool counted)
+void QtLinePrinter::setCountedPages(bool)
 {
-    counted_ = counted;
-}
-
-void QtLinePrinter::printLine(const QString &line)
-{
-    const QFont &f = font();
-    page().lines.append(Line{line, f});
-}
-
-void QtLinePrinter::newPage()
-{
-    page();
-    pages_.append(Page{orientation_, {}});
+    // Nothing to keep: a page ends where the document ends it, and a page
+    // higher than its sheet runs on either way.
 }
 
 const QFontMetricsF &QtLinePrinter::metrics(const QFont &font)
@@ -235,115 +238,147 @@ const QFontMetricsF &QtLinePrinter::metrics(const QFont &font)
     return it->second;
 }
 
-double QtLinePrinter::height(const Line &line, double scale, double width)
+QFont QtLinePrinter::sized(const QFont &font) const
 {
-    const QFontMetricsF &m = metrics(scaled(line.font, scale));
-    return double(rows(line.text, m, width).size()) * m.lineSpacing();
+    return scaled(font, scale_);
+}
+
+void QtLinePrinter::setLayout(const QString &widest, int pageLines)
+{
+    const QFont own = font();
+    const QRectF a = area(current());
+    scale_ = 1;
+    if (a.width() > 0 && a.height() > 0 && own.pointSizeF() > SmallestPointSize) {
+        const QString line = printed(widest);
+        const QList<Line> above = pages_.isEmpty() ? QList<Line>() : pages_.last().lines;
+        // Whether the layout fits the sheet with the layout's font at `size`
+        // (the other fonts in proportion): its widest line across, and the
+        // lines above and the page's lines down, one row each.
+        const auto fits = [&](double size) {
+            const double scale = size / own.pointSizeF();
+            const QFontMetricsF &m = metrics(scaled(own, scale));
+            if (advance(m, line) > a.width())
+                return false;
+            if (pageLines <= 0)
+                return true;
+            double height = double(pageLines) * m.lineSpacing();
+            for (const Line &l : above)
+                height += metrics(scaled(l.font, scale)).lineSpacing();
+            return height <= a.height();
+        };
+        // The sizes from the chosen one down to the smallest in steps, the
+        // smallest the last: the first that fits, found by halving.
+        const double chosen = own.pointSizeF();
+        const int steps = int(std::ceil((chosen - SmallestPointSize) / SizeStep - 1e-9));
+        const auto size = [&](int k) { return k >= steps ? SmallestPointSize : chosen - k * SizeStep; };
+        if (!fits(chosen)) {
+            int good = steps; // the smallest: taken even where it does not fit
+            int bad = 0;
+            while (good - bad > 1) {
+                const int middle = bad + (good - bad) / 2;
+                (fits(size(middle)) ? good : bad) = middle;
+            }
+            scale_ = size(good) / chosen;
+        }
+    }
+    // What was measured at another size is measured again.
+    for (Page &p : pages_) {
+        p.measured = 0;
+        p.height = 0;
+        for (Line &l : p.lines)
+            l.rows = 0;
+    }
+    given_.clear();
+    nextGiven_ = 0;
+}
+
+QStringList QtLinePrinter::wrap(const QString &text, const QFont &font, double width)
+{
+    const QString line = printed(text);
+    const QFont f = sized(font);
+    const QFontMetricsF &m = metrics(f);
+    if (line.isEmpty() || double(line.size()) * m.maxWidth() <= width
+        || (line.size() <= 4096 && advance(m, line) <= width))
+        return {line};
+    qsizetype lead = 0;
+    while (lead < line.size() && line.at(lead) == QLatin1Char(' '))
+        ++lead;
+    QString indent = line.left(lead);
+    double indentWidth = advance(m, indent);
+    if (indentWidth > width / 2) {
+        indent.clear();
+        indentWidth = 0;
+    }
+    QStringList result;
+    for (const Piece &p : pieces(line, f, printer(), width, width - indentWidth)) {
+        const QStringView row = finoAllUltimoSegno(QStringView(line).sliced(p.start, p.length));
+        result << (result.isEmpty() ? row.toString() : indent + row.toString());
+    }
+    if (result.isEmpty())
+        result << line;
+    return result;
+}
+
+qsizetype QtLinePrinter::rowCount(const QString &text, const QFont &font, double width)
+{
+    const QFontMetricsF &m = metrics(sized(font));
+    const qsizetype n = finoAllUltimoSegno(text).size();
+    if (n == 0 || double(n) * m.maxWidth() <= width)
+        return 1;
+    return wrap(text, font, width).size();
+}
+
+QStringList QtLinePrinter::rows(const QString &line)
+{
+    const QRectF a = area(current());
+    given_ = a.width() > 0 ? wrap(line, font(), a.width()) : QStringList{printed(line)};
+    nextGiven_ = 0;
+    return given_;
 }
 
 bool QtLinePrinter::fitsSheet(const QStringList &lines)
 {
-    Page *p = pages_.isEmpty() ? nullptr : &pages_.last();
-    const QPageLayout::Orientation own = printer()->pageLayout().orientation();
-    const QRectF a = area(orientation(p ? *p : Page{orientation_, {}}, own));
+    const QRectF a = area(current());
     if (a.width() <= 0 || a.height() <= 0)
         return true;
-    // The scale that brings the current font, the one of the page's lines,
-    // to the smallest size: the other fonts keep their proportion to it.
-    const double size = font().pointSizeF();
-    const double scale = size > SmallestPointSize ? SmallestPointSize / size : 1;
     double used = 0;
-    if (p) {
+    if (!pages_.isEmpty()) {
         // The page's lines are measured once each as it grows.
-        if (p->measuredWidth != a.width() || p->measuredScale != scale) {
-            p->measured = 0;
-            p->smallestHeight = 0;
-            p->measuredWidth = a.width();
-            p->measuredScale = scale;
+        Page &p = pages_.last();
+        for (; p.measured < p.lines.size(); ++p.measured) {
+            Line &l = p.lines[p.measured];
+            if (l.rows == 0)
+                l.rows = rowCount(l.text, l.font, a.width());
+            p.height += double(l.rows) * metrics(sized(l.font)).lineSpacing();
         }
-        for (; p->measured < p->lines.size(); ++p->measured)
-            p->smallestHeight += height(p->lines.at(p->measured), scale, a.width());
-        used = p->smallestHeight;
+        used = p.height;
     }
-    for (const QString &line : lines)
-        used += height(Line{line, font()}, scale, a.width());
+    const double spacing = metrics(sized(font())).lineSpacing();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        // The next row that rows() gave is one row.
+        const bool row = i == 0 && nextGiven_ < given_.size() && lines.at(i) == given_.at(nextGiven_);
+        used += double(row ? 1 : rowCount(lines.at(i), font(), a.width())) * spacing;
+    }
     return used <= a.height();
 }
 
-void QtLinePrinter::markOrdinary()
+void QtLinePrinter::printLine(const QString &line)
 {
-    QList<double> widths;
-    for (const Page &p : pages_) {
-        for (const Line &l : p.lines) {
-            const QString text = printed(l.text);
-            if (!text.trimmed().isEmpty())
-                widths << advance(metrics(l.font), text);
-        }
+    Line l{line, font()};
+    if (nextGiven_ < given_.size() && line == given_.at(nextGiven_)) {
+        l.rows = 1;
+        ++nextGiven_;
     }
-    if (widths.isEmpty())
-        return;
-    std::sort(widths.begin(), widths.end());
-    const double ordinary = widths.at((widths.size() - 1) * 3 / 4) * 4 / 3;
-    for (Page &p : pages_) {
-        for (Line &l : p.lines)
-            l.ordinary = advance(metrics(l.font), printed(l.text)) <= ordinary;
-    }
+    page().lines.append(l);
 }
 
-double QtLinePrinter::overflow(double scale, QPageLayout::Orientation own)
+void QtLinePrinter::newPage()
 {
-    double worst = 0;
-    for (const Page &p : pages_) {
-        const QRectF a = area(orientation(p, own));
-        if (a.width() <= 0 || a.height() <= 0)
-            continue;
-        double height = 0;
-        for (const Line &l : p.lines) {
-            const QFont f = scaled(l.font, scale);
-            const QFontMetricsF &m = metrics(f);
-            const double width = advance(m, printed(l.text));
-            // An ordinary line asks for a smaller size while its font can
-            // still get smaller; at its smallest it continues, like a line
-            // that is not ordinary.
-            if (l.ordinary && f.pointSizeF() > scaled(l.font, 0).pointSizeF())
-                worst = std::max(worst, width / a.width());
-            const double rowCount = width <= a.width() ? 1 : double(rows(l.text, m, a.width()).size());
-            height += rowCount * m.lineSpacing();
-        }
-        if (counted_)
-            worst = std::max(worst, height / a.height());
-    }
-    return worst;
+    page();
+    pages_.append(Page{orientation_, {}});
 }
 
-double QtLinePrinter::fit(QPageLayout::Orientation own)
-{
-    markOrdinary();
-    if (overflow(1, own) <= 1)
-        return 1;
-    // Below the scale that brings the largest font to the smallest size
-    // nothing gets smaller.
-    double largest = 0;
-    for (const Page &p : pages_) {
-        for (const Line &l : p.lines)
-            largest = std::max(largest, l.font.pointSizeF());
-    }
-    const double lowest = largest > SmallestPointSize ? SmallestPointSize / largest : 1;
-    if (overflow(lowest, own) > 1)
-        return lowest;
-    // A smaller scale never needs more room (a continued line takes fewer
-    // lines as its font gets smaller): halve the interval between a scale
-    // that fits and one that does not.
-    double fits = lowest;
-    double over = 1;
-    while (over - fits > 1e-4) {
-        const double middle = (fits + over) / 2;
-        (overflow(middle, own) <= 1 ? fits : over) = middle;
-    }
-    return fits;
-}
-
-bool QtLinePrinter::print(double scale, QPageLayout::Orientation own)
+bool QtLinePrinter::print(QPageLayout::Orientation own)
 {
     QPrinter *p = printer();
     if (p->outputFormat() == QPrinter::PdfFormat && p->outputFileName().isEmpty()) {
@@ -358,6 +393,7 @@ bool QtLinePrinter::print(double scale, QPageLayout::Orientation own)
         return p->newPage() || fail(QStringLiteral("La stampante non ha accettato una nuova pagina."));
     };
     bool ok = true;
+    QString fontKey;
     for (qsizetype i = 0; ok && i < pages_.size(); ++i) {
         const Page &page = pages_.at(i);
         const QPageLayout::Orientation o = orientation(page, own);
@@ -368,10 +404,11 @@ bool QtLinePrinter::print(double scale, QPageLayout::Orientation own)
         const QRectF a = area(o);
         double y = 0;
         for (const Line &line : page.lines) {
-            const QFont f = scaled(line.font, scale);
+            const QFont f = sized(line.font);
             const QFontMetricsF &metrics = this->metrics(f);
             const double height = metrics.lineSpacing();
-            for (const QString &row : rows(line.text, metrics, a.width())) {
+            const QStringList rows = line.rows == 1 ? QStringList{printed(line.text)} : wrap(line.text, line.font, a.width());
+            for (const QString &row : rows) {
                 if (!ok)
                     break;
                 // A page higher than the sheet runs on to the next sheet.
@@ -380,7 +417,10 @@ bool QtLinePrinter::print(double scale, QPageLayout::Orientation own)
                     y = 0;
                 }
                 if (!row.isEmpty()) {
-                    painter.setFont(f);
+                    if (f.key() != fontKey) {
+                        painter.setFont(f);
+                        fontKey = f.key();
+                    }
                     painter.drawText(QPointF(0, y + metrics.ascent()), row);
                 }
                 y += height;
@@ -400,13 +440,15 @@ bool QtLinePrinter::endDoc()
     bool ok = true;
     if (!pages_.isEmpty()) {
         const QPageLayout::Orientation own = printer()->pageLayout().orientation();
-        ok = print(fit(own), own);
+        ok = print(own);
         // The document's orientation was for it alone.
         printer()->setPageOrientation(own);
     }
     pages_.clear();
     metrics_.clear();
     orientation_.reset();
-    counted_ = false;
+    scale_ = 1;
+    given_.clear();
+    nextGiven_ = 0;
     return ok;
 }

@@ -10,6 +10,8 @@ void RecordingPrinter::start()
     current = Document();
     current.orientation = orientation_.value_or(own);
     current.countedPages = counted_;
+    current.widest = widest_;
+    current.pageLines = pageLines_;
     current.pages.append(Page());
 }
 
@@ -32,6 +34,16 @@ void RecordingPrinter::setCountedPages(bool counted)
     counted_ = counted;
     if (open)
         current.countedPages = counted;
+}
+
+void RecordingPrinter::setLayout(const QString &widest, int pageLines)
+{
+    widest_ = widest;
+    pageLines_ = pageLines;
+    if (open) {
+        current.widest = widest;
+        current.pageLines = pageLines;
+    }
 }
 
 bool RecordingPrinter::fitsSheet(const QStringList &lines)
@@ -66,8 +78,12 @@ void RecordingPrinter::newPage()
 
 bool RecordingPrinter::endDoc()
 {
+    if (onEndDoc)
+        onEndDoc();
     orientation_.reset();
     counted_ = false;
+    widest_.clear();
+    pageLines_ = 0;
     if (!open)
         return !failing_;
     open = false;

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // A printer that keeps what it is given: documents of pages of lines, each
@@ -24,18 +25,26 @@ public:
     {
         Orientation orientation = Orientation::Portrait;
         bool countedPages = false;
+        // What the document said sets its size (setLayout): its widest
+        // line and the lines of its fullest page.
+        QString widest;
+        int pageLines = 0;
         QList<Page> pages;
     };
 
     void setOrientation(Orientation orientation) override;
     void setFont(const QString &name, double pointSize, bool bold) override;
     void setCountedPages(bool counted) override;
+    void setLayout(const QString &widest, int pageLines) override;
+    // The line itself: the recorder continues no line.
+    QStringList rows(const QString &line) override { return {line}; }
     // Counts rows against sheetRows and sheetColumns.
     bool fitsSheet(const QStringList &lines) override;
     void printLine(const QString &line) override;
     void newPage() override;
     bool endDoc() override;
     QString errorString() const override { return failing_ ? QStringLiteral("printer failure") : QString(); }
+    QString replacedFile() const override { return existingFile; }
 
     // Makes every later document fail (endDoc returns false).
     void setFailing(bool failing) { failing_ = failing; }
@@ -50,6 +59,11 @@ public:
     int sheetRows = 0;
     int sheetColumns = 0;
 
+    // What replacedFile() answers: a file as the next print would replace.
+    QString existingFile;
+    // Called as endDoc() begins (a test looks at the program then).
+    std::function<void()> onEndDoc;
+
     QList<Document> documents;       // ended documents
     Document current;                // the document being printed
     bool open = false;
@@ -58,6 +72,8 @@ private:
     void start();
     std::optional<Orientation> orientation_; // the document's own, if set
     bool counted_ = false;
+    QString widest_;
+    int pageLines_ = 0;
     QString font_;
     double size_ = 0;
     bool bold_ = false;

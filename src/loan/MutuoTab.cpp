@@ -11,6 +11,7 @@
 #include "common/LinePrinter.h"
 #include "common/NumberFormat.h"
 #include "common/StampaFallita.h"
+#include "common/StampaSulFile.h"
 
 #include <QApplication>
 #include <QDate>
@@ -460,10 +461,16 @@ void MutuoTab::StampaPiano()
         return;
     const QStringList righe = righePiano();
     LinePrinter &printer = LinePrinter::instance();
-    if (!PlanPrinting::stampa(righe, printer)) {
+    const QString stampato = QStringLiteral("il piano d'ammortamento");
+    if (!stampaSulFile(this, printer, stampato))
+        return;
+    CursoreOccupato occupato;
+    const bool fatto = PlanPrinting::stampa(righe, printer);
+    occupato.lascia();
+    if (!fatto) {
         // The tab's messages end their lines as its other messages do.
         const QString testo =
-            stampaFallita(QStringLiteral("il piano d'ammortamento"), printer.errorString(), Crlf);
+            stampaFallita(stampato, printer.errorString(), Crlf);
         Dialogs::show(this, testo, Attenzione, Dialogs::Ok, Dialogs::Critical);
     }
 }

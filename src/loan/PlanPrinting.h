@@ -8,9 +8,10 @@ class LinePrinter;
 // margin of five blanks, 52 lines on the first page and, on every further
 // page, a blank line and the plan's column header and dashes before the
 // next 49 lines; a further page starts only for a line still to print. Each
-// page is one sheet: where 52 lines or the plan's columns do not fit the
-// sheet in 12 points, the printer takes the largest size at which they do
-// (no less than 6 points). The plan numbers no pages.
+// page is one sheet. What sets the size: the plan's own columns (its column
+// header and dashes, the widest) and its 52 lines a page
+// (LinePrinter::setLayout; the rule is in QtLinePrinter.h). The plan numbers
+// no pages.
 class PlanPrinting
 {
 public:

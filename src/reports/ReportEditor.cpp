@@ -9,10 +9,12 @@
 #include "common/Dialogs.h"
 #include "common/LinePrinter.h"
 #include "common/StampaFallita.h"
+#include "common/StampaSulFile.h"
 #include "common/Twips.h"
 #include "common/Testo.h"
 #include "shell/MainModule.h"
 #include "widgets/ContextHelp.h"
+#include "widgets/CursoreOccupato.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -506,7 +508,12 @@ void ReportEditor::stampa()
 {
     const Forma &f = forma(sede_);
     LinePrinter &printer = LinePrinter::instance();
-    if (!f.stampa(righe(), MainModule::instance().OpzStampa.*f.righePagina, printer)) {
+    if (!stampaSulFile(this, printer, QLatin1String(f.stampato)))
+        return;
+    CursoreOccupato occupato;
+    const bool stampato = f.stampa(righe(), MainModule::instance().OpzStampa.*f.righePagina, printer);
+    occupato.lascia();
+    if (!stampato) {
         Dialogs::show(this, stampaFallita(QLatin1String(f.stampato), printer.errorString()),
                       Attenzione, Dialogs::Ok, Dialogs::Critical);
     }

@@ -1,5 +1,7 @@
 #include "ReportPrinting.h"
 
+#include "ReportHeaders.h"
+
 #include "common/LinePrinter.h"
 #include "common/Testo.h"
 
@@ -12,6 +14,9 @@ QString blanks(int n)
 
 const QString Courier = QStringLiteral("Courier New");
 
+// A report row as the calculation writes it.
+constexpr int LarghezzaRiga = 139;
+
 // The font that the first lines of a print take: the printer's before any
 // print chose one.
 void primoFont(LinePrinter &printer)
@@ -19,32 +24,55 @@ void primoFont(LinePrinter &printer)
     printer.setFont(QLatin1String(LinePrinter::DefaultFontName), LinePrinter::DefaultPointSize, false);
 }
 
+// The widest of lines in one fixed-pitch font: the one with the most
+// characters up to its last non-blank.
+QString piuLarga(const QStringList &righe)
+{
+    QString larga;
+    for (const QString &riga : righe) {
+        if (finoAllUltimoSegno(riga).size() > finoAllUltimoSegno(larga).size())
+            larga = riga;
+    }
+    return larga;
+}
+
+// The lines that end and close the pages of both prints.
+QStringList righeDiPagina()
+{
+    return {ReportPrinting::regolaPagina(), ReportPrinting::rigaPagina(32767), ReportPrinting::regolaChiusura(),
+            ReportPrinting::rigaChiusura(32767)};
+}
+
 // The page counters of one print and the steps the two prints share.
 class Pagine
 {
 public:
     // From 3 lines a page on, the print breaks its pages itself, each one
-    // sheet; with fewer, the lines run on.
-    Pagine(int righePagina, LinePrinter &printer) : l_(righePagina), p_(printer)
+    // sheet; with fewer, the lines run on. `larga` is the widest line of the
+    // print's own layout, in the list's font: with the lines a page, it
+    // alone sets the print's size.
+    Pagine(int righePagina, const QString &larga, LinePrinter &printer) : l_(righePagina), p_(printer)
     {
         p_.setCountedPages(l_ > 2);
+        // A page holds L - 2 lines of the list and its three closing lines.
+        p_.setLayout(larga, l_ > 2 ? l_ + 1 : 0);
     }
 
-    // Counts a line of the list before it is printed; when the page is
-    // full, closes it with its rule and number and starts the next. A page
-    // is full at its lines a page, or earlier where the line and the page's
-    // end would not fit its sheet any more even at the smallest size, so
-    // that each page stays one sheet.
-    void conta(const QString &riga)
+    // Prints a line of the list, in bold or not, on the rows it takes at
+    // the print's size: a page ends before a row where the page is full.
+    void stampa(const QString &riga, const QString &font, double punti, bool bold)
     {
-        ++conto_;
-        if (conto_ == l_ - 1 || (l_ > 2 && conto_ > 1 && !p_.fitsSheet(fineDi(riga)))) {
-            p_.printLine(ReportPrinting::regolaPagina());
-            p_.printLine(QString());
-            p_.printLine(ReportPrinting::rigaPagina(pagina_));
-            p_.newPage();
-            conto_ = 1;
-            ++pagina_;
+        const QStringList righe = p_.rows(riga);
+        for (qsizetype i = 0; i < righe.size(); ++i) {
+            if (i == 0)
+                conta(righe.at(i));
+            else if (l_ > 2 && !p_.fitsSheet(fineDi(righe.at(i))))
+                chiudiPagina();
+            if (bold)
+                p_.setFont(font, punti, true);
+            p_.printLine(righe.at(i));
+            if (bold)
+                p_.setFont(font, punti, false);
         }
     }
 
@@ -64,7 +92,30 @@ public:
     }
 
 private:
-    // A line and the three lines that end its page after it.
+    // Counts a line of the list before its first row is printed; when the
+    // page is full, closes it and starts the next. A page is full at its
+    // lines a page, or earlier where the row and the page's end would not
+    // fit its sheet any more, so that each page stays one sheet.
+    void conta(const QString &riga)
+    {
+        ++conto_;
+        if (conto_ == l_ - 1 || (l_ > 2 && conto_ > 1 && !p_.fitsSheet(fineDi(riga))))
+            chiudiPagina();
+    }
+
+    // The page's rule and number, and a new page whose first line of the
+    // list is the one being printed (or what is left of it).
+    void chiudiPagina()
+    {
+        p_.printLine(ReportPrinting::regolaPagina());
+        p_.printLine(QString());
+        p_.printLine(ReportPrinting::rigaPagina(pagina_));
+        p_.newPage();
+        conto_ = 1;
+        ++pagina_;
+    }
+
+    // A row and the three lines that end its page after it.
     QStringList fineDi(const QString &riga) const
     {
         return {riga, ReportPrinting::regolaPagina(), QString(), ReportPrinting::rigaChiusura(pagina_)};
@@ -103,6 +154,11 @@ QString ReportPrinting::rigaChiusura(int pagina)
     return blanks(49) + QStringLiteral("Pagina ") + numero(pagina) + blanks(17) + QStringLiteral(".....fine stampa");
 }
 
+QString ReportPrinting::rigaRiepilogo()
+{
+    return blanks(3) + QString(72, QLatin1Char('-'));
+}
+
 QString ReportPrinting::numero(int n)
 {
     return (n < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + QString::number(qAbs(qint64(n))) + blanks(1);
@@ -130,17 +186,17 @@ bool ReportPrinting::stampaReport(const QStringList &righe, int righePagina, Lin
     printer.printLine(QString());
     printer.setFont(Courier, 8, false);
 
-    Pagine pagine(righePagina, printer);
+    // Its own layout: the report's headers and rows after the margin, and
+    // the page's closing lines.
     const QString margine = blanks(7);
+    QStringList proprie = righeDiPagina();
+    for (const QString &riga : ReportHeaders::TestataTrimestre() + ReportHeaders::TestataPeriodo())
+        proprie << margine + riga;
+    proprie << margine + QString(LarghezzaRiga, QLatin1Char('0'));
+    Pagine pagine(righePagina, piuLarga(proprie), printer);
     for (const QString &riga : righe) {
         const QString stampa = margine + riga;
-        pagine.conta(stampa);
-        const bool bold = grassetto(stampa);
-        if (bold)
-            printer.setFont(Courier, 8, true);
-        printer.printLine(stampa);
-        if (bold)
-            printer.setFont(Courier, 8, false);
+        pagine.stampa(stampa, Courier, 8, grassetto(stampa));
     }
     return pagine.chiudi();
 }
@@ -154,13 +210,13 @@ bool ReportPrinting::stampaAnteprima(const QStringList &righe, int righePagina, 
     // chose.
     printer.setFont(Courier, LinePrinter::DefaultPointSize, false);
 
-    Pagine pagine(righePagina, printer);
+    // Its own layout: the summary's rule after the margin, and the page's
+    // closing lines.
     const QString margine = blanks(11);
-    for (const QString &riga : righe) {
-        pagine.conta(margine + riga);
-        printer.setFont(Courier, LinePrinter::DefaultPointSize, true);
-        printer.printLine(margine + riga);
-        printer.setFont(Courier, LinePrinter::DefaultPointSize, false);
-    }
+    QStringList proprie = righeDiPagina();
+    proprie << margine + rigaRiepilogo();
+    Pagine pagine(righePagina, piuLarga(proprie), printer);
+    for (const QString &riga : righe)
+        pagine.stampa(margine + riga, Courier, LinePrinter::DefaultPointSize, true);
     return pagine.chiudi();
 }

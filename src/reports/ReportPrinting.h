@@ -20,12 +20,14 @@ class LinePrinter;
 // in "Courier New" 10 after a margin of eleven blanks, broken into pages and
 // closed the same way; it keeps the printer's orientation.
 //
-// From L = 3 on each page is one sheet: the printer makes the fonts smaller
-// where L lines would not fit it, to no less than 6 points, and where they
-// do not fit even then, a page ends with its rule and number where its
-// sheet is full, and the last page's blank lines stop there too
-// (LinePrinter's counted pages). A line wider than the sheet continues on
-// the next lines.
+// Each print says what sets its size: its own layout, that is the widest of
+// the report's headers and rows (the preview: of the summary's rule) after
+// the margin and of the page's closing lines, and, from L = 3 on, the L
+// lines of a page (LinePrinter::setLayout; the rule is in QtLinePrinter.h).
+// A line of the list wider than that continues on the following rows. From
+// L = 3 on each page is one sheet: a page ends with its rule and number
+// where its sheet is full, also between two rows of one line, and the last
+// page's blank lines stop there too.
 class ReportPrinting
 {
 public:
@@ -35,6 +37,8 @@ public:
     static QString rigaPagina(int pagina);
     static QString regolaChiusura();  // 11 blanks and 94 dashes
     static QString rigaChiusura(int pagina);
+    // The summary's rule: 3 blanks and 72 dashes, its widest line.
+    static QString rigaRiepilogo();
     // A page number as printed numbers are: a blank for the sign, the digits
     // and a blank.
     static QString numero(int n);

@@ -32,6 +32,8 @@ private slots:
     void linesWiderThanTheSheetContinue_data();
     void linesWiderThanTheSheetContinue();
     void lineOfAMillionCharacters();
+    void longLineBreaksAtABlank_data();
+    void longLineBreaksAtABlank();
     void failingPrinterReportsAndRecovers();
     void noPrinterChosen();
     void sharedPrinter();
@@ -248,6 +250,9 @@ void TstQtLinePrinter::printPages(LinePrinter &p, int pages, int lines, int widt
 {
     p.setCountedPages(counted);
     p.setFont(QStringLiteral("Courier New"), 12, true);
+    // The table's own layout: its rows, and its lines a page where it
+    // counts them.
+    p.setLayout(row(1, 1, width), counted ? lines : 0);
     for (int page = 1; page <= pages; ++page) {
         if (page > 1)
             p.newPage();
@@ -411,11 +416,24 @@ void TstQtLinePrinter::linesWiderThanTheSheetContinue()
     RecordedPrinter recorded(p);
     recorded.setCountedPages(counted);
     recorded.setFont(QStringLiteral("Courier New"), 12, true);
+    recorded.setLayout(row(1, 1, width), counted ? 10 : 0);
     for (int page = 1; page <= 2; ++page) {
         if (page > 1)
             recorded.newPage();
-        for (int line = 1; line <= 10; ++line)
-            recorded.printLine(page == 1 && line == 5 && note > 0 ? text : row(page, line, width));
+        for (int line = 1; line <= 10; ++line) {
+            const QString l = page == 1 && line == 5 && note > 0 ? text : row(page, line, width);
+            if (!counted) {
+                recorded.printLine(l);
+                continue;
+            }
+            // A document that counts its pages prints row by row and ends a
+            // page where its sheet is full.
+            for (const QString &r : recorded.rows(l)) {
+                if (!recorded.fitsSheet({r}))
+                    recorded.newPage();
+                recorded.printLine(r);
+            }
+        }
     }
     QVERIFY2(recorded.endDoc(), qPrintable(p.errorString()));
     const RecordingPrinter::Document &doc = recorded.record.documents.first();
@@ -471,6 +489,65 @@ void TstQtLinePrinter::lineOfAMillionCharacters()
     static const QRegularExpression blank(QStringLiteral("\\s+"));
     QString expected = QStringLiteral("prima") + text + QStringLiteral("dopo");
     QCOMPARE(PdfText::sheets(pdf).join(QString()).remove(blank), expected.remove(blank));
+}
+
+void TstQtLinePrinter::longLineBreaksAtABlank_data()
+{
+    QTest::addColumn<QPageLayout::Orientation>("orientation");
+    QTest::addColumn<QString>("margin");
+    QTest::addColumn<int>("longWord"); // characters of a word longer than a row at the start, 0: none
+    for (const auto orientation : {QPageLayout::Portrait, QPageLayout::Landscape}) {
+        const QString name = orientation == QPageLayout::Portrait ? QStringLiteral("A4 upright")
+                                                                  : QStringLiteral("A4 across");
+        QTest::newRow(qPrintable(name + QStringLiteral(", words"))) << orientation << QString() << 0;
+        QTest::newRow(qPrintable(name + QStringLiteral(", words after a margin")))
+            << orientation << QStringLiteral("       ") << 0;
+        QTest::newRow(qPrintable(name + QStringLiteral(", a word longer than a row, then words")))
+            << orientation << QString() << 400;
+    }
+}
+
+// A line wider than the sheet continues on rows that end after the last
+// blank that fits: read back from the sheet, the rows joined by a blank
+// give the line again, and no amount is split. Only a word longer than a
+// row breaks inside it.
+void TstQtLinePrinter::longLineBreaksAtABlank()
+{
+    QFETCH(QPageLayout::Orientation, orientation);
+    QFETCH(QString, margin);
+    QFETCH(int, longWord);
+    PDF_TOOLS_OR_FAIL();
+    const QString amount = QStringLiteral("1.234.567,89");
+    QString words;
+    for (int i = 1; words.size() < 2000; ++i)
+        words += QStringLiteral(" saldo%1 ").arg(i) + amount;
+    const QString text = margin + QString(longWord, QLatin1Char('x')) + (longWord ? words : words.mid(1));
+    const QString pdf = dir_.filePath(QStringLiteral("righe.pdf"));
+    QtLinePrinter p;
+    printToPdf(p, pdf, QPageSize::A4, orientation);
+    p.setFont(QStringLiteral("Courier New"), 10, false);
+    p.printLine(text);
+    QVERIFY2(p.endDoc(), qPrintable(p.errorString()));
+
+    QStringList rows;
+    for (const QString &sheet : PdfText::sheets(pdf)) {
+        for (const QString &line : sheet.split(QLatin1Char('\n'))) {
+            if (!line.trimmed().isEmpty())
+                rows << line.trimmed();
+        }
+    }
+    QVERIFY(rows.size() > 10);
+    // The rows of the long word follow each other without a blank.
+    static const QRegularExpression onlyX(QStringLiteral("^x+$"));
+    QString joined;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const bool inWord = i > 0 && onlyX.match(rows.at(i - 1)).hasMatch() && !rows.at(i).startsWith(QLatin1Char(' '));
+        joined += (i == 0 || (inWord && rows.at(i).startsWith(QLatin1Char('x'))) ? QString() : QStringLiteral(" "))
+                  + rows.at(i);
+    }
+    QCOMPARE(joined.size(), text.trimmed().size());
+    QVERIFY(joined == text.trimmed());
+    QCOMPARE(joined.count(amount), text.count(amount));
 }
 
 void TstQtLinePrinter::failingPrinterReportsAndRecovers()

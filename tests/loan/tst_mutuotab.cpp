@@ -6,6 +6,7 @@
 #include "support/ScriptedDialogs.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QtTest>
 #include <QApplication>
 #include <QGroupBox>
@@ -35,6 +36,8 @@ public:
 const QString Crlf = QStringLiteral("\r\n");
 
 } // namespace
+
+Q_DECLARE_METATYPE(Dialogs::Button)
 
 class TstMutuoTab : public QObject
 {
@@ -70,6 +73,9 @@ private slots:
     void printPages();
     void printCancelledOrNothingToPrint();
     void printerFailure();
+    void printIntoAnExistingFile_data();
+    void printIntoAnExistingFile();
+    void busyPointerWhilePrinting();
 
 private:
     template <typename T = QLineEdit>
@@ -697,6 +703,59 @@ void TstMutuoTab::printerFailure()
     // The program goes on: the next press works.
     press();
     QCOMPARE(c<QListWidget>("LstPianoAmm")->count(), 15);
+}
+
+void TstMutuoTab::printIntoAnExistingFile_data()
+{
+    QTest::addColumn<Dialogs::Button>("answer");
+    QTest::newRow("Sì") << Dialogs::Yes;
+    QTest::newRow("No") << Dialogs::No;
+}
+
+// After the paper message, a print that would replace an existing file asks
+// first, naming it; "No" prints nothing and says so.
+void TstMutuoTab::printIntoAnExistingFile()
+{
+    QFETCH(Dialogs::Button, answer);
+    fill("1.000", "4", "12");
+    press();
+    printer_->existingFile = QStringLiteral("/tmp/piano.pdf");
+    dialogs_->answers.enqueue(Dialogs::Ok);
+    dialogs_->answers.enqueue(answer);
+    QTest::mouseClick(c<QPushButton>("cmdStampa"), Qt::LeftButton);
+    QVERIFY(dialogs_->messages.size() >= 2);
+    const auto &question = dialogs_->messages.at(1);
+    QCOMPARE(question.text, QString::fromUtf8("Il file di stampa \"%1\" esiste già: sostituirlo con il piano "
+                                              "d'ammortamento?")
+                                .arg(QDir::toNativeSeparators(QStringLiteral("/tmp/piano.pdf"))));
+    QCOMPARE(question.buttons, Dialogs::Buttons(Dialogs::Yes | Dialogs::No));
+    QCOMPARE(question.defaultButton, Dialogs::No);
+    if (answer == Dialogs::Yes) {
+        QCOMPARE(dialogs_->messages.size(), 2);
+        QCOMPARE(printer_->documents.size(), 1);
+        return;
+    }
+    QCOMPARE(dialogs_->messages.size(), 3);
+    QCOMPARE(dialogs_->messages.last().text,
+             QString::fromUtf8("Non è stato stampato nulla: il file \"%1\" è rimasto com'era.")
+                 .arg(QDir::toNativeSeparators(QStringLiteral("/tmp/piano.pdf"))));
+    QVERIFY(printer_->documents.isEmpty());
+    QVERIFY(!printer_->open);
+}
+
+// The busy pointer shows while the plan prints, and is gone after.
+void TstMutuoTab::busyPointerWhilePrinting()
+{
+    fill("1.000", "4", "12");
+    press();
+    int during = -1;
+    printer_->onEndDoc = [&] {
+        during = QApplication::overrideCursor() ? int(QApplication::overrideCursor()->shape()) : -1;
+    };
+    QTest::mouseClick(c<QPushButton>("cmdStampa"), Qt::LeftButton);
+    QCOMPARE(printer_->documents.size(), 1);
+    QCOMPARE(during, int(Qt::WaitCursor));
+    QVERIFY(!QApplication::overrideCursor());
 }
 
 QTEST_MAIN(TstMutuoTab)

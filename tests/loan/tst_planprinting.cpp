@@ -1,5 +1,6 @@
 #include "common/QtLinePrinter.h"
 #include "common/RecordingPrinter.h"
+#include "common/Testo.h"
 #include "loan/AmortisationPlan.h"
 #include "loan/PlanPrinting.h"
 #include "support/PrintedSheets.h"
@@ -15,6 +16,7 @@ private slots:
     void pagesAreSheets_data();
     void pagesAreSheets();
     void countsItsPages();
+    void columnsSetTheSize();
 
 private:
     static QStringList plan(int instalments);
@@ -98,6 +100,23 @@ void TstPlanPrinting::countsItsPages()
         QCOMPARE(line.font, QStringLiteral("Courier New"));
         QCOMPARE(line.size, 12.0);
         QVERIFY(line.bold);
+    }
+}
+
+// The plan's own columns (its column header and dashes, the widest of its
+// lines) and its 52 lines a page set the size of its print.
+void TstPlanPrinting::columnsSetTheSize()
+{
+    const QStringList lines = plan(60);
+    RecordingPrinter printer;
+    QVERIFY(PlanPrinting::stampa(lines, printer));
+    const RecordingPrinter::Document &doc = printer.documents.first();
+    const QString margin(5, QLatin1Char(' '));
+    QCOMPARE(doc.widest, margin + lines.at(AmortisationPlan::LineaTrattini));
+    QCOMPARE(doc.pageLines, PlanPrinting::RighePerPagina);
+    for (const RecordingPrinter::Page &page : doc.pages) {
+        for (const RecordingPrinter::Line &line : page)
+            QVERIFY(finoAllUltimoSegno(line.text).size() <= finoAllUltimoSegno(doc.widest).size());
     }
 }
 

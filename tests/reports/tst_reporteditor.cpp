@@ -1,4 +1,5 @@
 #include "common/FileOrdinario.h"
+#include "common/QtLinePrinter.h"
 #include "common/RecordingPrinter.h"
 #include "reports/CasellaRiga.h"
 #include "reports/DelegatoRiga.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -32,6 +34,7 @@
 
 using Sede = ReportEditor::Sede;
 Q_DECLARE_METATYPE(ReportEditor::Sede)
+Q_DECLARE_METATYPE(Dialogs::Button)
 
 // The report editor as the user works it, on the report tab (with its help
 // box) and in the report window: editing the lines, report files through
@@ -98,6 +101,11 @@ private slots:
     void printerFailureIsReported();
     void printerFailureMessage_data();
     void printerFailureMessage();
+    void printIntoAnExistingFileAsks_data();
+    void printIntoAnExistingFileAsks();
+    void secondPrintIntoTheSamePdfAsks();
+    void busyPointerWhilePrinting_data();
+    void busyPointerWhilePrinting();
 
 private:
     ReportEditor *make(Sede sede);
@@ -1344,6 +1352,111 @@ void TstReportEditor::printerFailureMessage()
     QCOMPARE(m.title, QStringLiteral("ATTENZIONE"));
     QCOMPARE(m.buttons, Dialogs::Buttons(Dialogs::Ok));
     QCOMPARE(m.icon, Dialogs::Critical);
+}
+
+void TstReportEditor::printIntoAnExistingFileAsks_data()
+{
+    QTest::addColumn<Sede>("sede");
+    QTest::addColumn<Dialogs::Button>("answer");
+    QTest::addColumn<QString>("printed"); // what the question names
+    for (const auto &[name, sede, printed] :
+         {std::tuple{"tab", Sede::Scheda, "il report"}, std::tuple{"window", Sede::Finestra, "il report"},
+          std::tuple{"preview", Sede::Anteprima, "il riepilogo"}}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, Sì").arg(QLatin1String(name))))
+            << sede << Dialogs::Yes << QString::fromUtf8(printed);
+        QTest::newRow(qPrintable(QStringLiteral("%1, No").arg(QLatin1String(name))))
+            << sede << Dialogs::No << QString::fromUtf8(printed);
+    }
+}
+
+// A print that would replace an existing file asks first, naming it: "Sì"
+// prints, "No" prints nothing and says so.
+void TstReportEditor::printIntoAnExistingFileAsks()
+{
+    QFETCH(Sede, sede);
+    QFETCH(Dialogs::Button, answer);
+    QFETCH(QString, printed);
+    ReportEditor *e = make(sede);
+    QVERIFY(e);
+    const QString file = dir_.filePath(QStringLiteral("stampa.pdf"));
+    printer_->existingFile = file;
+    dialogs_->answers.enqueue(answer);
+    press(e, ReportEditor::Stampa);
+    QVERIFY(!dialogs_->messages.isEmpty());
+    const Dialogs::Message &question = dialogs_->messages.first();
+    QCOMPARE(question.text, QString::fromUtf8("Il file di stampa \"%1\" esiste già: sostituirlo con %2?")
+                                .arg(QDir::toNativeSeparators(file), printed));
+    QCOMPARE(question.title, QStringLiteral("ATTENZIONE"));
+    QCOMPARE(question.buttons, Dialogs::Buttons(Dialogs::Yes | Dialogs::No));
+    QCOMPARE(question.icon, Dialogs::Question);
+    QCOMPARE(question.defaultButton, Dialogs::No);
+    if (answer == Dialogs::Yes) {
+        QCOMPARE(dialogs_->messages.size(), 1);
+        QCOMPARE(printer_->documents.size(), 1);
+        return;
+    }
+    QVERIFY(printer_->documents.isEmpty());
+    QVERIFY(!printer_->open);
+    QCOMPARE(dialogs_->messages.size(), 2);
+    QCOMPARE(dialogs_->messages.last().text,
+             QString::fromUtf8("Non è stato stampato nulla: il file \"%1\" è rimasto com'era.")
+                 .arg(QDir::toNativeSeparators(file)));
+    QCOMPARE(dialogs_->messages.last().icon, Dialogs::Information);
+}
+
+// With the print into a PDF file chosen, the first print writes the file
+// and the second asks before it replaces it; "No" leaves it as it was.
+void TstReportEditor::secondPrintIntoTheSamePdfAsks()
+{
+    QtLinePrinter real;
+    LinePrinter::install(&real);
+    const QString file = dir_.filePath(QStringLiteral("stampa.pdf"));
+    real.printer()->setOutputFormat(QPrinter::PdfFormat);
+    real.printer()->setOutputFileName(file);
+    ReportEditor *e = make(Sede::Finestra);
+    QVERIFY(e);
+    MainModule::instance().OpzStampa.RighePagina = 45;
+    press(e, ReportEditor::Stampa);
+    QVERIFY(dialogs_->messages.isEmpty());
+    QFile first(file);
+    QVERIFY(first.open(QIODevice::ReadOnly));
+    const QByteArray printed = first.readAll();
+    first.close();
+    QVERIFY(printed.startsWith("%PDF"));
+
+    e->List1->clear();
+    press(e, ReportEditor::Stampa);
+    LinePrinter::install(printer_.get());
+    QCOMPARE(dialogs_->messages.size(), 2);
+    QVERIFY(dialogs_->messages.first().text.contains(QDir::toNativeSeparators(file)));
+    QVERIFY(dialogs_->messages.last().text.startsWith(QString::fromUtf8("Non è stato stampato nulla")));
+    QVERIFY(first.open(QIODevice::ReadOnly));
+    QCOMPARE(first.readAll(), printed);
+}
+
+void TstReportEditor::busyPointerWhilePrinting_data()
+{
+    QTest::addColumn<bool>("failing");
+    QTest::newRow("printed") << false;
+    QTest::newRow("failed") << true;
+}
+
+// The busy pointer shows while a print runs, and not over the message of a
+// print that failed.
+void TstReportEditor::busyPointerWhilePrinting()
+{
+    QFETCH(bool, failing);
+    ReportEditor *e = make(Sede::Scheda);
+    QVERIFY(e);
+    int during = -1;
+    printer_->onEndDoc = [&] {
+        during = QApplication::overrideCursor() ? int(QApplication::overrideCursor()->shape()) : -1;
+    };
+    printer_->setFailing(failing);
+    press(e, ReportEditor::Stampa);
+    QCOMPARE(during, int(Qt::WaitCursor));
+    QVERIFY(!QApplication::overrideCursor());
+    QCOMPARE(dialogs_->messages.size(), failing ? 1 : 0);
 }
 
 QTEST_MAIN(TstReportEditor)

@@ -23,6 +23,8 @@ private slots:
     void previewTakesItsOwnFont();
     void countedPages_data();
     void countedPages();
+    void ownLayoutSetsTheSize_data();
+    void ownLayoutSetsTheSize();
     void pagesEndWhereTheSheetIsFull_data();
     void pagesEndWhereTheSheetIsFull();
     void failingPrinter();
@@ -272,6 +274,44 @@ void TstReportPrinting::countedPages()
     QCOMPARE(printer.documents.size(), 2);
     QCOMPARE(printer.documents.at(0).countedPages, counted);
     QCOMPARE(printer.documents.at(1).countedPages, counted);
+}
+
+void TstReportPrinting::ownLayoutSetsTheSize_data()
+{
+    QTest::addColumn<bool>("preview");
+    QTest::addColumn<int>("linesPerPage");
+    QTest::addColumn<QString>("widest");
+    QTest::addColumn<int>("pageLines");
+    // The report: its header's dashes after the margin; the preview: the
+    // page rule, wider than any line of the summary. A page holds L - 2
+    // lines of the list and its three closing lines.
+    const QString dashes = blanks(7) + QString(ReportHeaders::DashLength, QLatin1Char('-'));
+    QTest::newRow("report, 45 a page") << false << 45 << dashes << 46;
+    QTest::newRow("report, 70 a page") << false << 70 << dashes << 71;
+    QTest::newRow("report, pages not counted") << false << 0 << dashes << 0;
+    QTest::newRow("preview, 40 a page") << true << 40 << ReportPrinting::regolaPagina() << 41;
+    QTest::newRow("preview, 2 a page") << true << 2 << ReportPrinting::regolaPagina() << 0;
+}
+
+// Each print says what sets its size, its own layout and its lines a page,
+// whatever lines the list holds: a long note among them changes nothing.
+void TstReportPrinting::ownLayoutSetsTheSize()
+{
+    QFETCH(bool, preview);
+    QFETCH(int, linesPerPage);
+    QFETCH(QString, widest);
+    QFETCH(int, pageLines);
+    for (const int note : {0, 300, 20000}) {
+        QStringList list = numbered(10);
+        if (note > 0)
+            list.insert(3, QString(note, QLatin1Char('n')));
+        RecordingPrinter printer;
+        QVERIFY(preview ? ReportPrinting::stampaAnteprima(list, linesPerPage, printer)
+                        : ReportPrinting::stampaReport(list, linesPerPage, printer));
+        const RecordingPrinter::Document &doc = printer.documents.first();
+        QCOMPARE(doc.widest, widest);
+        QCOMPARE(doc.pageLines, pageLines);
+    }
 }
 
 void TstReportPrinting::pagesEndWhereTheSheetIsFull_data()

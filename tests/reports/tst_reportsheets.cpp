@@ -2,6 +2,7 @@
 #include "common/RecordingPrinter.h"
 #include "reports/ReportHeaders.h"
 #include "reports/ReportPrinting.h"
+#include "common/Testo.h"
 #include "support/PrintedSheets.h"
 
 #include <QtTest>
@@ -19,6 +20,8 @@ private slots:
     void reportPagesAreSheets();
     void longNoteKeepsTheSize_data();
     void longNoteKeepsTheSize();
+    void notesLeaveTheSize_data();
+    void notesLeaveTheSize();
     void previewAfterThePlan_data();
     void previewAfterThePlan();
     void previewWithALongLine_data();
@@ -243,6 +246,101 @@ void TstReportSheets::longNoteKeepsTheSize()
     QVERIFY2(ends.isEmpty(), qPrintable(ends));
     const double size = sizeOf(pdf, QStringLiteral("123.456,7"));
     QVERIFY2(qAbs(size - 8) < 0.05, qPrintable(QString::number(size)));
+}
+
+void TstReportSheets::notesLeaveTheSize_data()
+{
+    QTest::addColumn<QPageLayout::Orientation>("orientation");
+    QTest::addColumn<int>("rows");         // of the report, its header included
+    QTest::addColumn<int>("linesPerPage");
+    QTest::addColumn<int>("at");           // where the notes go
+    QTest::addColumn<QList<int>>("notes"); // their lengths
+    for (const Paper &paper : papers()) {
+        if (paper.size != QPageSize::A4)
+            continue;
+        const auto row = [&](const char *shape) {
+            return &QTest::newRow(qPrintable(paper.name + QStringLiteral(" printer, ") + QLatin1String(shape)));
+        };
+        *row("100 rows, a note of 3,000") << paper.orientation << 100 << 45 << 50 << QList<int>{3000};
+        *row("100 rows, a note of 10,000") << paper.orientation << 100 << 45 << 50 << QList<int>{10000};
+        *row("100 rows, a note of 20,000") << paper.orientation << 100 << 45 << 50 << QList<int>{20000};
+        *row("70 a page, a note of 800 on a full page") << paper.orientation << 100 << 70 << 40 << QList<int>{800};
+        *row("header and one row, four notes of 300")
+            << paper.orientation << 4 << 45 << 4 << QList<int>{300, 300, 300, 300};
+    }
+    // A line as long as a pasted file, as line 31.
+    QTest::newRow("A4 across printer, line 31 of 1,000,000") << QPageLayout::Landscape << 100 << 45 << 30
+                                                              << QList<int>{1000000};
+}
+
+// Notes typed in a report (or read from its file) leave the print in the
+// size of the same report without them: a note continues on the following
+// rows, broken after a blank, a page ends where its sheet is full (also
+// between two rows of a note) with its own number at the sheet's foot, and
+// no amount is split across rows.
+void TstReportSheets::notesLeaveTheSize()
+{
+    QFETCH(QPageLayout::Orientation, orientation);
+    QFETCH(int, rows);
+    QFETCH(int, linesPerPage);
+    QFETCH(int, at);
+    QFETCH(QList<int>, notes);
+    PDF_TOOLS_OR_FAIL();
+    const QStringList plain = ::rows(rows);
+    const QString alone = dir_.filePath(QStringLiteral("senza.pdf"));
+    {
+        QtLinePrinter printer;
+        printToPdf(printer, alone, QPageSize::A4, orientation);
+        QVERIFY2(ReportPrinting::stampaReport(plain, linesPerPage, printer), qPrintable(printer.errorString()));
+    }
+    const double size = sizeOf(alone, QStringLiteral("123.456,7"));
+    QVERIFY(size > 5.95);
+
+    const QString word = QStringLiteral("1.234.567,89");
+    QStringList lines = plain;
+    qsizetype amounts = 0;
+    for (int length : notes) {
+        QString note;
+        note.reserve(length + 20);
+        while (note.size() < length)
+            note += QStringLiteral("saldo ") + word + QLatin1Char(' ');
+        note = finoAllUltimoSegno(note).toString();
+        amounts += note.count(word);
+        lines.insert(at, note);
+    }
+    const QString pdf = dir_.filePath(QStringLiteral("note.pdf"));
+    QtLinePrinter printer;
+    printToPdf(printer, pdf, QPageSize::A4, orientation);
+    RecordedPrinter recorded(printer);
+    QVERIFY2(ReportPrinting::stampaReport(lines, linesPerPage, recorded), qPrintable(printer.errorString()));
+
+    const QString differ = pagesDifferFromSheets(recorded.record.documents.first(), pdf);
+    QVERIFY2(differ.isEmpty(), qPrintable(differ));
+    const QString ends = sheetsEndWithTheirNumbers(pdf);
+    QVERIFY2(ends.isEmpty(), qPrintable(ends));
+    const double got = sizeOf(pdf, QStringLiteral("123.456,7"));
+    QVERIFY2(qAbs(got - size) < 0.02, qPrintable(QStringLiteral("%1 alone, %2 with the notes").arg(size).arg(got)));
+
+    // The notes read back row by row, with their blanks: every row of a
+    // note after the first continues it after the blank it broke at, and
+    // each sheet holds one page number, at its foot.
+    QStringList read;
+    const QStringList sheets = PdfText::sheets(pdf);
+    for (qsizetype i = 0; i < sheets.size(); ++i) {
+        QCOMPARE(sheets.at(i).count(QStringLiteral("Pagina")), 1);
+        for (const QString &line : sheets.at(i).split(QLatin1Char('\n'))) {
+            const QString row = line.trimmed();
+            if (row.startsWith(QLatin1String("saldo")) || row.startsWith(word))
+                read << row;
+        }
+    }
+    QString expected;
+    const QString joined = read.join(QLatin1Char(' '));
+    for (qsizetype i = 0; i < notes.size(); ++i)
+        expected += (i ? QStringLiteral(" ") : QString()) + lines.at(at + i);
+    QCOMPARE(joined.size(), expected.size());
+    QVERIFY(joined == expected);
+    QCOMPARE(joined.count(word), amounts);
 }
 
 void TstReportSheets::previewAfterThePlan_data()

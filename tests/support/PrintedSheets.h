@@ -73,6 +73,12 @@ public:
         real_.setCountedPages(counted);
         record.setCountedPages(counted);
     }
+    void setLayout(const QString &widest, int pageLines) override
+    {
+        real_.setLayout(widest, pageLines);
+        record.setLayout(widest, pageLines);
+    }
+    QStringList rows(const QString &line) override { return real_.rows(line); }
     bool fitsSheet(const QStringList &lines) override { return real_.fitsSheet(lines); }
     void printLine(const QString &line) override
     {
@@ -90,6 +96,7 @@ public:
         return real_.endDoc() && recorded;
     }
     QString errorString() const override { return real_.errorString(); }
+    QString replacedFile() const override { return real_.replacedFile(); }
 
     RecordingPrinter record;
 
