@@ -101,6 +101,9 @@ private:
     // Opens a child window by its name in the rows: "STP2 nuova" is a further
     // report window, "Form51" the logo.
     QWidget *open(const QString &window);
+    // Opens the window of a number box and types 12,5 into the emptied box;
+    // nullptr where the window, the box or the typing fails.
+    QLineEdit *numberBoxWith125(const QString &window, const QString &box, QWidget **form = nullptr);
     // The inner size a child window is made with.
     static QSize ownSize(const QWidget *form);
     // What stands outside the visible part of the area: the first child
@@ -961,6 +964,26 @@ void TstMDIForm1::arrangeIcons()
     QCOMPARE(f->geometry().bottom(), r.bottom());
 }
 
+QLineEdit *TstMDIForm1::numberBoxWith125(const QString &window, const QString &box, QWidget **opened)
+{
+    start();
+    QWidget *form = open(window);
+    if (opened)
+        *opened = form;
+    if (!form)
+        return nullptr;
+    if (window == QLatin1String("Taeg") && box.startsWith(QLatin1String("txt")))
+        Forms::taeg().get()->SSTab1->setCurrentIndex(2);
+    auto *b = form->findChild<QLineEdit *>(box);
+    if (!b)
+        return nullptr;
+    b->setFocus(Qt::OtherFocusReason);
+    b->selectAll();
+    QTest::keyClick(b, Qt::Key_Backspace);
+    QTest::keyClicks(b, QStringLiteral("12,5"));
+    return b->text() == QLatin1String("12,5") ? b : nullptr;
+}
+
 void TstMDIForm1::numberBoxesKeepTheEditingShortcuts_data()
 {
     // The window and the filtered number box.
@@ -981,18 +1004,8 @@ void TstMDIForm1::numberBoxesKeepTheEditingShortcuts()
     // the box's filter takes as it stands.
     QFETCH(QString, window);
     QFETCH(QString, box);
-    start();
-    QWidget *form = open(window);
-    QVERIFY(form);
-    if (window == QLatin1String("Taeg") && box.startsWith(QLatin1String("txt")))
-        Forms::taeg().get()->SSTab1->setCurrentIndex(2);
-    auto *b = form->findChild<QLineEdit *>(box);
+    QLineEdit *b = numberBoxWith125(window, box);
     QVERIFY(b);
-    b->setFocus(Qt::OtherFocusReason);
-    b->selectAll();
-    QTest::keyClick(b, Qt::Key_Backspace);
-    QTest::keyClicks(b, QStringLiteral("12,5"));
-    QCOMPARE(b->text(), QStringLiteral("12,5"));
     auto press = [b](QKeySequence::StandardKey k) { QTest::keySequence(b, QKeySequence(k)); };
 
     QApplication::clipboard()->clear();
@@ -1026,18 +1039,9 @@ void TstMDIForm1::numberBoxesKeepTheirRuleOnEveryRoute()
     // amount sounds at each refusal as at a refused key.
     QFETCH(QString, window);
     QFETCH(QString, box);
-    start();
-    QWidget *form = open(window);
-    QVERIFY(form);
-    if (window == QLatin1String("Taeg") && box.startsWith(QLatin1String("txt")))
-        Forms::taeg().get()->SSTab1->setCurrentIndex(2);
-    auto *b = form->findChild<QLineEdit *>(box);
+    QWidget *form = nullptr;
+    QLineEdit *b = numberBoxWith125(window, box, &form);
     QVERIFY(b);
-    b->setFocus(Qt::OtherFocusReason);
-    b->selectAll();
-    QTest::keyClick(b, Qt::Key_Backspace);
-    QTest::keyClicks(b, QStringLiteral("12,5"));
-    QCOMPARE(b->text(), QStringLiteral("12,5"));
     auto *loan = form->findChild<MutuoTab *>();
     std::unique_ptr<QSignalSpy> beeps;
     if (loan)
