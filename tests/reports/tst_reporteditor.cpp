@@ -137,6 +137,16 @@ private:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
+    // Opens a report file of these bytes, written by another program, in
+    // the editor through its open button; gives the file's path.
+    QString openFile(ReportEditor *e, const QByteArray &bytes)
+    {
+        const QString other = folder() + QStringLiteral("altro.RKT");
+        write(other, bytes);
+        dialogs_->fileNames.enqueue(other);
+        press(e, ReportEditor::Carica);
+        return other;
+    }
 
     QTemporaryDir dir_;
     std::unique_ptr<ScriptedDialogs> dialogs_;
@@ -1124,10 +1134,7 @@ void TstReportEditor::saveRefusesALineThatWouldEndTheFile()
     QFETCH(QString, line);
     ReportEditor *e = make(sede);
     QVERIFY(e);
-    const QString other = folder() + QStringLiteral("altro.RKT");
-    write(other, file);
-    dialogs_->fileNames.enqueue(other);
-    press(e, ReportEditor::Carica);
+    const QString other = openFile(e, file);
     QCOMPARE(e->righe(), opened);
 
     e->testo->setText(QStringLiteral("dopo"));
@@ -1209,10 +1216,7 @@ void TstReportEditor::saveKeepsALastLineThatReadsFine()
     QFETCH(QStringList, opened);
     ReportEditor *e = make(sede);
     QVERIFY(e);
-    const QString other = folder() + QStringLiteral("altro.RKT");
-    write(other, file);
-    dialogs_->fileNames.enqueue(other);
-    press(e, ReportEditor::Carica);
+    openFile(e, file);
     QCOMPARE(e->righe(), opened);
     e->testo->setText(QStringLiteral("dopo"));
     press(e, ReportEditor::InTesta);
